@@ -1,0 +1,51 @@
+#include "app/session.h"
+
+#include "textio/error.h"
+#include "textio/paths.h"
+
+namespace mervox {
+
+Session::Session(StatusSink& status, FileChooser& chooser, MessageWindow& messages, FileLayer& files,
+                 std::string currentDirectory, std::string executablePath)
+    : status_(status),
+      chooser_(chooser),
+      messages_(messages),
+      files_(files),
+      currentDirectory_(std::move(currentDirectory)),
+      executableDirectory_(directoryOf(executablePath)),
+      executableFileName_(fileNameOf(executablePath)) {}
+
+void Session::setStatus(std::string_view text) { status_.setStatus(cut255(text)); }
+
+std::string Session::pathInCurrentDirectory(std::string_view name) const {
+  return joinPath(currentDirectory_, name);
+}
+
+std::optional<std::string> Session::locateFile(const FileRequest& request) {
+  if (!request.defaultPath.empty() && chooser_.honoursDefaults() && files_.exists(request.defaultPath))
+    return request.defaultPath;
+  if (request.dialogFileName) dialog_.fileName = *request.dialogFileName;
+  dialog_.title = request.title;
+  dialog_.filter = request.filter;
+  dialog_.options |= request.options;
+  std::optional<std::string> chosen = chooser_.choose(request.role, dialog_);
+  if (!chosen) return std::nullopt;
+  dialog_.fileName = *chosen;
+  if ((dialog_.options & ofNoChangeDir) == 0 && chooser_.movesCurrentDirectory()) {
+    std::string dir = directoryOf(*chosen);
+    if (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    currentDirectory_ = dir;
+  }
+  return chosen;
+}
+
+bool Session::guardAllows(std::string_view bareName) {
+  std::string path = pathInCurrentDirectory(bareName);
+  if (files_.exists(path) && files_.isReadOnly(path)) {
+    messages_.show(executableFileName_, "File " + std::string(bareName) + " is read-only.");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace mervox

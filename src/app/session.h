@@ -1,0 +1,70 @@
+// The session that every job receives: the four record lists, the front end's
+// status line, file chooser and message window, the file layer, the current
+// directory and the executable's directory, with the steps all jobs share.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/front_end.h"
+#include "aspects/hb_aspect.h"
+#include "textio/file_layer.h"
+
+namespace mervox {
+
+// One request of the default-or-dialog step.
+struct FileRequest {
+  FileRole role = FileRole::aspects;
+  std::string defaultPath;                  // used when a file exists there; empty: none
+  std::optional<std::string> dialogFileName;  // preset file name; nullopt keeps the last one
+  std::string title;
+  std::string filter;
+  unsigned options = 0;  // added to the dialog's options
+};
+
+class Session {
+ public:
+  // currentDirectory: where bare output names go ("" is the process's working
+  // directory). executablePath: the program's own file (may be empty).
+  Session(StatusSink& status, FileChooser& chooser, MessageWindow& messages, FileLayer& files,
+          std::string currentDirectory, std::string executablePath);
+
+  AspectList aspectList;
+  AspectList variableList;
+  AspectList matchedList;
+  AspectList groupList;
+
+  FileLayer& files() { return files_; }
+  void setStatus(std::string_view text);
+
+  const std::string& currentDirectory() const { return currentDirectory_; }
+  void setCurrentDirectory(std::string dir) { currentDirectory_ = std::move(dir); }
+  // The directory of the executable, with its trailing "/" (empty when unknown).
+  const std::string& executableDirectory() const { return executableDirectory_; }
+  const std::string& executableFileName() const { return executableFileName_; }
+  // A bare file name in the current directory.
+  std::string pathInCurrentDirectory(std::string_view name) const;
+
+  // The default-or-dialog step: the default path when a file exists there,
+  // else the file chosen in the shared dialog, or nullopt when cancelled.
+  std::optional<std::string> locateFile(const FileRequest& request);
+  // The shared dialog as it stands (its state lasts for the whole run).
+  const OpenDialogState& dialog() const { return dialog_; }
+
+  // The read-only guard in front of an output named by its bare name: false
+  // (after the message "File NAME is read-only.") when the file is read-only.
+  bool guardAllows(std::string_view bareName);
+
+ private:
+  StatusSink& status_;
+  FileChooser& chooser_;
+  MessageWindow& messages_;
+  FileLayer& files_;
+  std::string currentDirectory_;
+  std::string executableDirectory_;
+  std::string executableFileName_;
+  OpenDialogState dialog_;
+};
+
+}  // namespace mervox

@@ -1,0 +1,42 @@
+// An ordered list with the fixed capacity of the program's lists: appending to
+// a full list raises "List index out of bounds".
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "textio/error.h"
+
+namespace mervox {
+
+inline constexpr std::size_t kListCapacity = 16368;
+
+template <typename T>
+class BoundedList {
+ public:
+  using value_type = T;
+  using const_iterator = typename std::vector<T>::const_iterator;
+  using iterator = typename std::vector<T>::iterator;
+
+  void append(T item) {
+    if (items_.size() >= kListCapacity) throw Error(kListIndexOutOfBounds);
+    items_.push_back(std::move(item));
+  }
+  void clear() { items_.clear(); }
+  std::size_t size() const { return items_.size(); }
+  bool empty() const { return items_.empty(); }
+  const T& operator[](std::size_t i) const { return items_[i]; }
+  T& operator[](std::size_t i) { return items_[i]; }
+  const_iterator begin() const { return items_.begin(); }
+  const_iterator end() const { return items_.end(); }
+  iterator begin() { return items_.begin(); }
+  iterator end() { return items_.end(); }
+  // Direct access for the jobs that remove entries or rebuild the order.
+  std::vector<T>& items() { return items_; }
+  const std::vector<T>& items() const { return items_; }
+
+ private:
+  std::vector<T> items_;
+};
+
+}  // namespace mervox

@@ -1,0 +1,35 @@
+// The user's decimal separator for bound texts. It comes from the environment,
+// never from the process's current C locale, which Qt changes at start: so the
+// window and the command line read the same table the same way.
+#include <langinfo.h>
+#include <locale.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "aspects/field_reader.h"
+
+namespace mervox {
+
+char decimalSeparatorOfLocale(const std::string& name) {
+  if (name.empty() || name == "C" || name == "POSIX") return '.';
+  locale_t loc = newlocale(LC_NUMERIC_MASK, name.c_str(), static_cast<locale_t>(nullptr));
+  if (loc == static_cast<locale_t>(nullptr)) return '.';
+  const char* radix = nl_langinfo_l(RADIXCHAR, loc);
+  char separator = (radix != nullptr && radix[0] != '\0' && radix[1] == '\0') ? radix[0] : '.';
+  freelocale(loc);
+  return separator;
+}
+
+char userDecimalSeparator() {
+  static const char separator = [] {
+    for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+      const char* value = std::getenv(variable);
+      if (value != nullptr && value[0] != '\0') return decimalSeparatorOfLocale(value);
+    }
+    return '.';
+  }();
+  return separator;
+}
+
+}  // namespace mervox

@@ -1,0 +1,42 @@
+// The reading primitives of every tab-delimited table, and the small text
+// routines the table readers share.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "textio/text_reader.h"
+
+namespace mervox {
+
+// One field: up to its tab or line end, which is consumed; double quotes are
+// dropped wherever they stand; at most 255 characters are kept. A carriage
+// return followed by anything but a line feed raises "Problem in file input".
+std::string readTabField(TextReader& f);
+
+inline std::int16_t readIntegerValue(TextReader& f) { return f.readInteger(); }
+inline float readRealValue(TextReader& f) { return f.readReal(); }
+
+// TRUE or FALSE exactly; anything else raises
+// "Improper file format for boolean in " + aspectName + "; got: " + text.
+void readBooleanField(TextReader& f, bool& value, std::string_view aspectName);
+
+std::string trimLeadingBlanks(std::string_view s);
+std::string trimTrailingBlanks(std::string_view s);
+std::string trimBlanks(std::string_view s);
+std::string stripQuotes(std::string_view s);
+std::string doubleApostrophes(std::string_view s);
+
+// A bound text of aspects.tab: MIN, FLT_MIN, MAX, FLT_MAX, PI*2, or a decimal
+// number written with the user's decimal separator; 0.0 for anything else.
+float parseBound(std::string_view text);
+float parseBound(std::string_view text, char decimalSeparator);
+
+// The user's decimal separator, looked up once from LC_ALL, LC_NUMERIC or LANG
+// (never from the process's current C locale); "." when none is set.
+char userDecimalSeparator();
+// The separator that the locale named name uses; "." for C, POSIX or an unknown name.
+char decimalSeparatorOfLocale(const std::string& name);
+
+}  // namespace mervox

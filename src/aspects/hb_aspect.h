@@ -1,0 +1,47 @@
+// The record of one aspect (a model variable of the host simulation), also used
+// for the variables found in Pascal sources and for the rows of groups.tab.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "aspects/bounded_list.h"
+
+namespace mervox {
+
+struct AspectUnitSet {
+  std::int16_t setKey = 0;
+  std::array<std::int16_t, 4> units{};
+  std::array<float, 4> bounds{};
+  std::int16_t setCode = 0;
+};
+
+struct HbAspect {
+  std::string fieldIDName;  // at most 80 characters
+  std::int32_t fieldID = 0;
+  std::string aspectName;  // at most 80 characters, apostrophes doubled
+  std::int16_t fieldType = 0;
+  std::int16_t indexType = 0;
+  bool firstFlag = false;
+  std::int16_t extraCode = 0;
+  std::int16_t transferType = 0;
+  std::string fieldAccess;  // at most 80 characters
+  bool secondFlag = false;
+  std::array<AspectUnitSet, 4> unitSets{};
+  std::int16_t unitSetCount = 0;
+};
+
+// Records are shared between the lists: one lives while any list refers to it.
+using AspectRef = std::shared_ptr<HbAspect>;
+using AspectList = BoundedList<AspectRef>;
+
+// Cuts a text to the 80 characters of a text field of the record.
+std::string cut80(std::string_view text);
+
+// Display names of the field-type and index-type codes ("not in list" outside the tables).
+const char* fieldTypeName(std::int16_t code);
+const char* indexTypeName(std::int16_t code);
+
+}  // namespace mervox

@@ -1,0 +1,60 @@
+// The command line's side of the session: status texts on stderr, files named
+// by the arguments instead of dialogs, messages as lines on stderr.
+#pragma once
+
+#include <chrono>
+#include <map>
+#include <string>
+
+#include "app/front_end.h"
+
+namespace mervox::cli {
+
+// Everything the command line writes to stderr goes through here, so that the
+// live status line is erased before any other line.
+class Stderr {
+ public:
+  Stderr(bool verbose, bool live);
+  void status(const std::string& text);
+  void line(const std::string& text);
+  // Erases the live status line, if one is shown.
+  void settle();
+
+ private:
+  bool verbose_;
+  bool live_;
+  bool shown_ = false;
+  std::string pending_;
+  std::chrono::steady_clock::time_point lastPaint_{};
+};
+
+class CliStatus : public StatusSink {
+ public:
+  explicit CliStatus(Stderr& err) : err_(err) {}
+  void setStatus(const std::string& text) override { err_.status(text); }
+
+ private:
+  Stderr& err_;
+};
+
+// Hands back the path given for each role, unchecked.
+class CliChooser : public FileChooser {
+ public:
+  std::optional<std::string> choose(FileRole role, const OpenDialogState& dialog) override;
+  bool honoursDefaults() const override { return false; }
+  bool movesCurrentDirectory() const override { return false; }
+
+  std::map<FileRole, std::string> paths;
+  std::map<std::string, std::string> pascalSources;  // default name -> path
+};
+
+class CliMessages : public MessageWindow {
+ public:
+  explicit CliMessages(Stderr& err) : err_(err) {}
+  void show(const std::string& caption, const std::string& text) override;
+
+ private:
+  Stderr& err_;
+};
+
+}  // namespace mervox::cli

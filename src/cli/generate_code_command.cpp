@@ -1,0 +1,92 @@
+// mervox-cli generate-code: the seven units from aspects.tab, or with --check
+// the list of units whose text would change.
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "codegen/code_generator.h"
+#include "cli/job_run.h"
+#include "textio/paths.h"
+
+namespace mervox::cli {
+namespace {
+
+// Reads from the disk but keeps every created file in memory, and lets the
+// read-only guard pass: a run that writes nothing.
+class CapturingFiles : public PosixFileLayer {
+ public:
+  struct Captured {
+    std::string path;
+    std::string bytes;
+  };
+
+  std::unique_ptr<ByteSink> create(const std::string& path) override {
+    captured.push_back({path, {}});
+    return std::make_unique<Sink>(captured.back().bytes);
+  }
+  bool isReadOnly(const std::string&) override { return false; }
+
+  std::deque<Captured> captured;
+
+ private:
+  class Sink : public ByteSink {
+   public:
+    explicit Sink(std::string& bytes) : bytes_(bytes) {}
+    void write(const char* data, std::size_t size) override { bytes_.append(data, size); }
+    void close() override {}
+
+   private:
+    std::string& bytes_;
+  };
+};
+
+struct GenerateCodeOptions {
+  std::string aspects = "aspects.tab";
+  std::string outputDir;
+  bool check = false;
+  bool verbose = false;
+};
+
+int runGenerateCode(const GenerateCodeOptions& options) {
+  if (!options.check) {
+    JobRun run(options.verbose, options.outputDir);
+    run.chooser.paths[FileRole::aspects] = options.aspects;
+    return run.run(generateCode);
+  }
+  CapturingFiles files;
+  JobRun run(options.verbose, options.outputDir, files);
+  run.chooser.paths[FileRole::aspects] = options.aspects;
+  int status = run.run(generateCode);
+  if (status != kDone) return status;
+  bool changed = false;
+  for (const auto& unit : files.captured) {
+    bool same = false;
+    try {
+      same = diskFiles().readFile(unit.path) == unit.bytes;
+    } catch (const Error&) {
+    }
+    if (!same) {
+      std::printf("%s\n", fileNameOf(unit.path).c_str());
+      changed = true;
+    }
+  }
+  return changed ? kFailed : kDone;
+}
+
+}  // namespace
+
+void addGenerateCode(CLI::App& app, Action& action) {
+  auto options = std::make_shared<GenerateCodeOptions>();
+  CLI::App* sub = app.add_subcommand("generate-code", "Write the seven Pascal units from aspects.tab");
+  sub->add_option("--aspects", options->aspects, "The aspects table (default: aspects.tab)");
+  sub->add_option("--output-dir", options->outputDir, "Where the units go (default: the working directory)");
+  sub->add_flag("--check", options->check,
+                "Write nothing; list the units that would change (exit status 1 if any)");
+  sub->add_flag("-v,--verbose", options->verbose, "Print every status text on stderr");
+  sub->callback([options, &action] { action = [options] { return runGenerateCode(*options); }; });
+}
+
+}  // namespace mervox::cli

@@ -1,0 +1,33 @@
+// mervox-cli: the jobs of the Mervox window, run from the command line.
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <iostream>
+
+#include "cli/job_run.h"
+
+int main(int argc, char** argv) {
+  using namespace mervox::cli;
+  CLI::App app{"Generates the aspect units of the host simulation and checks its tables.", "mervox-cli"};
+  app.set_version_flag("--version", std::string("mervox-cli ") + MERVOX_VERSION, "Print the version and exit");
+  app.require_subcommand(1, 1);
+  Action action;
+  addGenerateCode(app, action);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForVersion&) {
+    std::cout << "mervox-cli " << MERVOX_VERSION << "\n";
+    return kDone;
+  } catch (const CLI::Success& e) {
+    return app.exit(e, std::cout, std::cout);
+  } catch (const CLI::ParseError& e) {
+    std::cerr << "mervox-cli: " << e.what() << "\nRun 'mervox-cli --help' for more information.\n";
+    return kUsage;
+  }
+  try {
+    return action ? action() : kUsage;
+  } catch (const UsageError& e) {
+    std::cerr << "mervox-cli: " << e.what() << "\nRun 'mervox-cli --help' for more information.\n";
+    return kUsage;
+  }
+}

@@ -1,0 +1,153 @@
+#include "textio/file_layer.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+#include "textio/error.h"
+#include "textio/paths.h"
+
+namespace mervox {
+namespace {
+
+[[noreturn]] void raiseErrno(int err, const std::string& path) {
+  throw Error(messageForErrno(err), path);
+}
+
+class FdSink : public ByteSink {
+ public:
+  explicit FdSink(int fd) : fd_(fd) {}
+  ~FdSink() override {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  void write(const char* data, std::size_t size) override {
+    while (size > 0) {
+      ssize_t n = ::write(fd_, data, size);
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        throw Error(messageForErrno(errno));
+      }
+      data += n;
+      size -= static_cast<std::size_t>(n);
+    }
+  }
+  void close() override {
+    int fd = fd_;
+    fd_ = -1;
+    if (fd >= 0 && ::close(fd) != 0 && errno != EINTR) throw Error(messageForErrno(errno));
+  }
+
+ private:
+  int fd_;
+};
+
+// Settlement of read-only files: an existing file without owner-write bit
+// cannot be created anew, whoever asks.
+void refuseReadOnly(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode) && (st.st_mode & S_IWUSR) == 0)
+    raiseErrno(EACCES, path);
+}
+
+}  // namespace
+
+std::string PosixFileLayer::readFile(const std::string& path) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) raiseErrno(errno, path);
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    int err = errno;
+    ::close(fd);
+    raiseErrno(err, path);
+  }
+  if (S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    raiseErrno(EACCES, path);
+  }
+  std::string bytes;
+  if (S_ISREG(st.st_mode) && st.st_size > 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
+  char buffer[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      int err = errno;
+      ::close(fd);
+      raiseErrno(err, path);
+    }
+    if (n == 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return bytes;
+}
+
+std::unique_ptr<ByteSink> PosixFileLayer::create(const std::string& path) {
+  refuseReadOnly(path);
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) raiseErrno(errno, path);
+  return std::make_unique<FdSink>(fd);
+}
+
+TemporaryFile PosixFileLayer::createTemporaryBeside(const std::string& target) {
+  refuseReadOnly(target);
+  struct stat st {};
+  if (::stat(target.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) raiseErrno(EISDIR, target);
+  std::string pattern = directoryOf(target) + ".mervox-XXXXXX";
+  int fd = ::mkstemp(pattern.data());
+  if (fd < 0) raiseErrno(errno, target);
+  return {pattern, std::make_unique<FdSink>(fd)};
+}
+
+void PosixFileLayer::replace(const std::string& from, const std::string& to) {
+  struct stat st {};
+  mode_t mode = 0666;
+  if (::stat(to.c_str(), &st) == 0) {
+    mode = st.st_mode & 07777;
+  } else {
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode = 0666 & ~mask;
+  }
+  if (::chmod(from.c_str(), mode) != 0) raiseErrno(errno, to);
+  if (::rename(from.c_str(), to.c_str()) != 0) raiseErrno(errno, to);
+}
+
+void PosixFileLayer::remove(const std::string& path) noexcept { ::unlink(path.c_str()); }
+
+bool PosixFileLayer::exists(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+bool PosixFileLayer::isReadOnly(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && (st.st_mode & S_IWUSR) == 0;
+}
+
+std::vector<DirectoryEntry> PosixFileLayer::listDirectory(const std::string& path) {
+  std::string dir = path.empty() ? "." : path;
+  DIR* d = ::opendir(dir.c_str());
+  if (d == nullptr) raiseErrno(errno, path);
+  std::vector<DirectoryEntry> entries;
+  while (dirent* e = ::readdir(d)) {
+    std::string name = e->d_name;
+    if (name == "." || name == "..") continue;
+    struct stat st {};
+    bool regular = ::stat(joinPath(path, name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    entries.push_back({std::move(name), regular});
+  }
+  ::closedir(d);
+  return entries;
+}
+
+FileLayer& diskFiles() {
+  static PosixFileLayer layer;
+  return layer;
+}
+
+}  // namespace mervox

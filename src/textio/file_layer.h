@@ -1,0 +1,72 @@
+// The file layer: every file-system access of the jobs goes through it, so the
+// front ends use the real disk and tests can put a failing opener or writer in
+// its place. Errors are raised as mervox::Error with the layer's messages.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace mervox {
+
+// Where the bytes of an output file go. write and close raise mervox::Error
+// (message only; the writer adds the file).
+class ByteSink {
+ public:
+  virtual ~ByteSink() = default;
+  virtual void write(const char* data, std::size_t size) = 0;
+  virtual void close() = 0;
+};
+
+struct DirectoryEntry {
+  std::string name;
+  bool regularFile = false;  // a regular file, or a link to one
+};
+
+struct TemporaryFile {
+  std::string path;
+  std::unique_ptr<ByteSink> sink;
+};
+
+class FileLayer {
+ public:
+  virtual ~FileLayer() = default;
+
+  // The whole content of an input file. Opening a directory is "File access denied".
+  virtual std::string readFile(const std::string& path) = 0;
+  // Creates (or replaces) an output file. A file whose owner-write bit is clear
+  // is never replaced: "File access denied", for root too.
+  virtual std::unique_ptr<ByteSink> create(const std::string& path) = 0;
+  // A new empty file in the folder of target, for writing a replacement of it.
+  virtual TemporaryFile createTemporaryBeside(const std::string& target) = 0;
+  // Moves from over to, keeping the mode that to had (if it existed).
+  virtual void replace(const std::string& from, const std::string& to) = 0;
+  // Removes a file; never raises.
+  virtual void remove(const std::string& path) noexcept = 0;
+
+  // A file (not a directory) exists at path.
+  virtual bool exists(const std::string& path) = 0;
+  // The file exists and its owner-write bit is clear.
+  virtual bool isReadOnly(const std::string& path) = 0;
+  // The entries of a directory in the order the directory reading returns them.
+  virtual std::vector<DirectoryEntry> listDirectory(const std::string& path) = 0;
+};
+
+// The real disk, through POSIX calls.
+class PosixFileLayer : public FileLayer {
+ public:
+  std::string readFile(const std::string& path) override;
+  std::unique_ptr<ByteSink> create(const std::string& path) override;
+  TemporaryFile createTemporaryBeside(const std::string& target) override;
+  void replace(const std::string& from, const std::string& to) override;
+  void remove(const std::string& path) noexcept override;
+  bool exists(const std::string& path) override;
+  bool isReadOnly(const std::string& path) override;
+  std::vector<DirectoryEntry> listDirectory(const std::string& path) override;
+};
+
+// A process-wide PosixFileLayer.
+FileLayer& diskFiles();
+
+}  // namespace mervox

@@ -1,0 +1,24 @@
+// Conversion of number texts, independent of the process's C locale.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace mervox {
+
+// An integer text: optional sign, then decimal digits or "$" and hex digits.
+// The signed value must fit 32 bits. nullopt when the text is not such a number.
+std::optional<std::int32_t> parseIntegerText(std::string_view text);
+
+struct RealText {
+  enum Status { ok, invalid, overflow } status = invalid;
+  float value = 0.0f;
+};
+
+// A real text: optional sign, digits with an optional separator among them (at
+// least one digit), then optionally E or e, an optional sign and digits. The
+// value is rounded once to single precision; an overflow is reported as such.
+RealText parseRealText(std::string_view text, char decimalSeparator = '.');
+
+}  // namespace mervox

@@ -1,0 +1,92 @@
+#include "textio/text_reader.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "textio/error.h"
+#include "textio/number_text.h"
+
+namespace mervox {
+
+TextReader TextReader::open(FileLayer& files, const std::string& path) {
+  return TextReader(path, files.readFile(path));
+}
+
+TextReader::TextReader(std::string path, std::string bytes)
+    : path_(std::move(path)), bytes_(std::move(bytes)) {
+  const void* ctrlZ = std::memchr(bytes_.data(), 26, bytes_.size());
+  end_ = ctrlZ ? static_cast<std::size_t>(static_cast<const char*>(ctrlZ) - bytes_.data()) : bytes_.size();
+  lfMode_ = std::memchr(bytes_.data(), '\r', end_) == nullptr;
+}
+
+std::string TextReader::readLine() {
+  const char lineEnd = lfMode_ ? '\n' : '\r';
+  const char* begin = bytes_.data() + pos_;
+  const void* hit = std::memchr(begin, lineEnd, end_ - pos_);
+  std::size_t length = hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - begin) : end_ - pos_;
+  length = std::min<std::size_t>(length, 255);
+  pos_ += length;
+  return std::string(begin, length);
+}
+
+void TextReader::skipLine() {
+  const char lineEnd = lfMode_ ? '\n' : '\r';
+  const void* hit = std::memchr(bytes_.data() + pos_, lineEnd, end_ - pos_);
+  if (!hit) {
+    pos_ = end_;
+    return;
+  }
+  pos_ = static_cast<std::size_t>(static_cast<const char*>(hit) - bytes_.data()) + 1;
+  if (!lfMode_ && pos_ < end_ && bytes_[pos_] == '\n') ++pos_;
+}
+
+std::string TextReader::readWholeLine() {
+  std::string line = readLine();
+  skipLine();
+  return line;
+}
+
+std::size_t TextReader::skipToNumber() {
+  while (pos_ < end_ && static_cast<unsigned char>(bytes_[pos_]) <= 32) ++pos_;
+  return pos_;
+}
+
+std::string_view TextReader::takeNumberText(std::size_t maxLength) {
+  std::size_t start = pos_;
+  while (pos_ < end_ && pos_ - start < maxLength && static_cast<unsigned char>(bytes_[pos_]) > 32) ++pos_;
+  return std::string_view(bytes_).substr(start, pos_ - start);
+}
+
+std::int16_t TextReader::readInteger() {
+  std::size_t start = skipToNumber();
+  std::string_view text = takeNumberText(32);
+  if (text.empty()) return 0;
+  auto value = parseIntegerText(text);
+  if (!value) fail(kInvalidNumericInput, start);
+  return static_cast<std::int16_t>(static_cast<std::uint16_t>(static_cast<std::uint32_t>(*value) & 0xFFFFu));
+}
+
+float TextReader::readReal() {
+  std::size_t start = skipToNumber();
+  std::string_view text = takeNumberText(64);
+  if (text.empty()) return 0.0f;
+  RealText real = parseRealText(text, '.');
+  if (real.status != RealText::ok) fail(kInvalidNumericInput, start);
+  return real.value;
+}
+
+int TextReader::lineAt(std::size_t pos) const {
+  pos = std::min(pos, bytes_.size());
+  int line = 1;
+  for (std::size_t i = 0; i < pos; ++i) {
+    char c = bytes_[i];
+    if (c == '\r' || (c == '\n' && (i == 0 || bytes_[i - 1] != '\r'))) ++line;
+  }
+  return line;
+}
+
+void TextReader::fail(std::string_view message, std::size_t pos) const {
+  throw Error(message, path_, lineAt(pos));
+}
+
+}  // namespace mervox

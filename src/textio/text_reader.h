@@ -1,0 +1,63 @@
+// An input text file, read by the rules of the text-file layer: Ctrl-Z ends the
+// text, a carriage return ends a line and a line feed right after it belongs to
+// the line end. A file holding no carriage return at all has line-feed line
+// ends: there a line feed ends a line wherever a carriage return would.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "textio/file_layer.h"
+
+namespace mervox {
+
+class TextReader {
+ public:
+  // Reads the whole file through the layer; raises the layer's error for it.
+  static TextReader open(FileLayer& files, const std::string& path);
+  TextReader(std::string path, std::string bytes);
+
+  const std::string& path() const { return path_; }
+  bool lfLineEnds() const { return lfMode_; }
+
+  // No character left, or the next one is Ctrl-Z.
+  bool eof() const { return pos_ >= end_; }
+  // The next character, consumed; Ctrl-Z (and nothing consumed) at the end.
+  char readChar() { return pos_ < end_ ? bytes_[pos_++] : '\x1a'; }
+  // The next character without consuming it; Ctrl-Z at the end.
+  char peekChar() const { return pos_ < end_ ? bytes_[pos_] : '\x1a'; }
+
+  // The characters up to the line end (not consumed), at most 255 of them.
+  std::string readLine();
+  // Passes over the rest of the line and its line end; stops before Ctrl-Z.
+  void skipLine();
+  // readLine followed by skipLine: one whole line.
+  std::string readWholeLine();
+
+  // The numeric reads: blanks and control characters are passed over, then the
+  // number's text is read up to the next such character. An empty read at the
+  // end of the file gives 0; a text that is no number raises
+  // "Invalid numeric input" at the line where the text starts.
+  std::int16_t readInteger();
+  float readReal();
+
+  std::size_t position() const { return pos_; }
+  // The 1-based line of the character at pos.
+  int lineAt(std::size_t pos) const;
+  // Raises message at the line of the character at pos.
+  [[noreturn]] void fail(std::string_view message, std::size_t pos) const;
+
+ private:
+  std::size_t skipToNumber();
+  std::string_view takeNumberText(std::size_t maxLength);
+
+  std::string path_;
+  std::string bytes_;
+  std::size_t pos_ = 0;
+  std::size_t end_ = 0;
+  bool lfMode_ = false;
+};
+
+}  // namespace mervox

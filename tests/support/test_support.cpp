@@ -1,0 +1,123 @@
+#include "support/test_support.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "textio/error.h"
+#include "textio/paths.h"
+
+namespace fs = std::filesystem;
+
+namespace mervox::test {
+
+TempDir::TempDir() {
+  fs::path base = fs::path(MERVOX_BINARY_DIR) / "test-tmp";
+  fs::create_directories(base);
+  std::string pattern = (base / "t-XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+  path_ = pattern;
+}
+
+TempDir::~TempDir() {
+  std::error_code ec;
+  // Read-only files inside are removed too: give write bits back first.
+  for (auto& entry : fs::recursive_directory_iterator(path_, ec))
+    fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add, ec);
+  fs::remove_all(path_, ec);
+}
+
+std::string TempDir::write(const std::string& name, const std::string& bytes) const {
+  fs::path p = fs::path(path_) / name;
+  fs::create_directories(p.parent_path());
+  std::ofstream out(p, std::ios::binary | std::ios::trunc);
+  out << bytes;
+  return p.string();
+}
+
+std::string readBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+bool fileExists(const std::string& path) { return fs::exists(path); }
+
+void makeReadOnly(const std::string& path) {
+  fs::permissions(path, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+}
+
+std::vector<std::string> listFiles(const std::string& dir) {
+  std::vector<std::string> names;
+  for (auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string crlf(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const auto& line : lines) text += line + "\r\n";
+  return text;
+}
+
+std::optional<std::string> ScriptedChooser::choose(FileRole role, const OpenDialogState& dialog) {
+  shown.push_back({role, dialog});
+  if (answers.empty()) return std::nullopt;
+  auto answer = answers.front();
+  answers.pop_front();
+  return answer;
+}
+
+namespace {
+
+class FailingSink : public ByteSink {
+ public:
+  FailingSink(std::unique_ptr<ByteSink> inner, std::size_t accepted) : inner_(std::move(inner)), left_(accepted) {}
+  void write(const char* data, std::size_t size) override {
+    if (size > left_) {
+      inner_->write(data, left_);
+      left_ = 0;
+      throw Error("Disk full");
+    }
+    left_ -= size;
+    inner_->write(data, size);
+  }
+  void close() override { inner_->close(); }
+
+ private:
+  std::unique_ptr<ByteSink> inner_;
+  std::size_t left_;
+};
+
+}  // namespace
+
+std::string FaultyFiles::readFile(const std::string& path) {
+  opened.push_back(path);
+  auto it = failOpen.find(path);
+  if (it != failOpen.end()) throw Error(it->second, path);
+  return PosixFileLayer::readFile(path);
+}
+
+std::unique_ptr<ByteSink> FaultyFiles::create(const std::string& path) {
+  auto sink = PosixFileLayer::create(path);
+  auto it = failWriteAfter.find(fileNameOf(path));
+  if (it != failWriteAfter.end()) return std::make_unique<FailingSink>(std::move(sink), it->second);
+  return sink;
+}
+
+TemporaryFile FaultyFiles::createTemporaryBeside(const std::string& target) {
+  TemporaryFile temp = PosixFileLayer::createTemporaryBeside(target);
+  auto it = failWriteAfter.find(fileNameOf(target));
+  if (it != failWriteAfter.end()) temp.sink = std::make_unique<FailingSink>(std::move(temp.sink), it->second);
+  return temp;
+}
+
+TestSession::TestSession(std::string currentDirectory, std::string executablePath)
+    : session(status, chooser, messages, files, std::move(currentDirectory), std::move(executablePath)) {}
+
+}  // namespace mervox::test

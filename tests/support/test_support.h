@@ -1,0 +1,95 @@
+// Fakes of the front-end interfaces, a failing file layer and temporary
+// folders, shared by the tests of every folder.
+#pragma once
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/session.h"
+#include "textio/file_layer.h"
+
+namespace mervox::test {
+
+// A fresh folder under the build tree, removed with its contents at the end.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::string& path() const { return path_; }
+  std::string file(const std::string& name) const { return path_ + "/" + name; }
+  // Writes bytes to name (creating folders on the way); returns the full path.
+  std::string write(const std::string& name, const std::string& bytes) const;
+
+ private:
+  std::string path_;
+};
+
+std::string readBytes(const std::string& path);
+bool fileExists(const std::string& path);
+void makeReadOnly(const std::string& path);
+// The files of a folder, by name.
+std::vector<std::string> listFiles(const std::string& dir);
+// Joins lines, each ended by CR LF.
+std::string crlf(const std::vector<std::string>& lines);
+
+class RecordingStatus : public StatusSink {
+ public:
+  void setStatus(const std::string& text) override { texts.push_back(text); }
+  std::string last() const { return texts.empty() ? std::string() : texts.back(); }
+  std::vector<std::string> texts;
+};
+
+class RecordingMessages : public MessageWindow {
+ public:
+  void show(const std::string& caption, const std::string& text) override { shown.emplace_back(caption, text); }
+  std::vector<std::pair<std::string, std::string>> shown;
+};
+
+// Answers the dialogs from a queue (nullopt cancels) and records what they showed.
+class ScriptedChooser : public FileChooser {
+ public:
+  struct Shown {
+    FileRole role;
+    OpenDialogState dialog;
+  };
+  std::optional<std::string> choose(FileRole role, const OpenDialogState& dialog) override;
+  bool honoursDefaults() const override { return defaults; }
+  void answer(std::optional<std::string> path) { answers.push_back(std::move(path)); }
+
+  std::deque<std::optional<std::string>> answers;
+  std::vector<Shown> shown;
+  bool defaults = true;
+};
+
+// The disk, with faults on demand: an opener that fails for chosen paths and a
+// writer that fails once a chosen file has received a number of bytes.
+class FaultyFiles : public PosixFileLayer {
+ public:
+  std::string readFile(const std::string& path) override;
+  std::unique_ptr<ByteSink> create(const std::string& path) override;
+  TemporaryFile createTemporaryBeside(const std::string& target) override;
+
+  std::map<std::string, std::string> failOpen;  // path -> message of the failing open
+  // file name (the part after the last "/", also of a temporary file's target) -> bytes accepted before "Disk full"
+  std::map<std::string, std::size_t> failWriteAfter;
+  std::vector<std::string> opened;  // every path read, in order
+};
+
+// A session over fakes, with its current directory in a temporary folder.
+struct TestSession {
+  explicit TestSession(std::string currentDirectory, std::string executablePath = {});
+  RecordingStatus status;
+  ScriptedChooser chooser;
+  RecordingMessages messages;
+  FaultyFiles files;
+  Session session;
+};
+
+}  // namespace mervox::test
