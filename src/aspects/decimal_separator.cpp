@@ -21,14 +21,16 @@ char decimalSeparatorOfLocale(const std::string& name) {
   return separator;
 }
 
+char decimalSeparatorFromEnvironment() {
+  for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+    const char* value = std::getenv(variable);
+    if (value != nullptr && value[0] != '\0') return decimalSeparatorOfLocale(value);
+  }
+  return '.';
+}
+
 char userDecimalSeparator() {
-  static const char separator = [] {
-    for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
-      const char* value = std::getenv(variable);
-      if (value != nullptr && value[0] != '\0') return decimalSeparatorOfLocale(value);
-    }
-    return '.';
-  }();
+  static const char separator = decimalSeparatorFromEnvironment();
   return separator;
 }
 

@@ -36,6 +36,8 @@ float parseBound(std::string_view text, char decimalSeparator);
 // The user's decimal separator, looked up once from LC_ALL, LC_NUMERIC or LANG
 // (never from the process's current C locale); "." when none is set.
 char userDecimalSeparator();
+// The same lookup, made afresh.
+char decimalSeparatorFromEnvironment();
 // The separator that the locale named name uses; "." for C, POSIX or an unknown name.
 char decimalSeparatorOfLocale(const std::string& name);
 

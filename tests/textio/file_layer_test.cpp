@@ -1,0 +1,151 @@
+// The file layer's messages, read-only files and the buffered CR LF writer.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <functional>
+#include <map>
+
+#include "support/test_support.h"
+#include "textio/error.h"
+#include "textio/file_layer.h"
+#include "textio/text_reader.h"
+#include "textio/text_writer.h"
+
+namespace mervox {
+namespace {
+
+using test::TempDir;
+
+TEST(FileLayer, MessagesByErrno) {
+  const std::vector<std::pair<int, std::string>> cases = {
+      {ENOENT, "File not found"},     {ENOTDIR, "Invalid filename"},  {ENAMETOOLONG, "Invalid filename"},
+      {ELOOP, "Invalid filename"},    {EINVAL, "Invalid filename"},   {EACCES, "File access denied"},
+      {EPERM, "File access denied"},  {EROFS, "File access denied"},  {EISDIR, "File access denied"},
+      {ETXTBSY, "File access denied"}, {EMFILE, "Too many open files"}, {ENFILE, "Too many open files"},
+      {ENOSPC, "Disk full"},          {EDQUOT, "Disk full"},          {ENXIO, "Invalid drive"},
+      {ENODEV, "Invalid drive"},      {EIO, "I/O error 5"},
+  };
+  for (const auto& [err, message] : cases) EXPECT_EQ(messageForErrno(err), message) << err;
+}
+
+std::string messageOf(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const Error& e) {
+    return e.message() + " @" + e.file();
+  }
+  return "no error";
+}
+
+TEST(FileLayer, OpenAndCreateFailuresNameTheFile) {
+  TempDir dir;
+  PosixFileLayer files;
+  std::string missing = dir.file("missing.tab");
+  EXPECT_EQ(messageOf([&] { files.readFile(missing); }), "File not found @" + missing);
+  EXPECT_EQ(messageOf([&] { files.readFile(dir.path()); }), "File access denied @" + dir.path());
+  std::string notDir = dir.write("plain", "x") + "/inner.tab";
+  EXPECT_EQ(messageOf([&] { files.readFile(notDir); }), "Invalid filename @" + notDir);
+  EXPECT_EQ(messageOf([&] { files.create(dir.path()); }), "File access denied @" + dir.path());
+  std::string noFolder = dir.file("nofolder/out.pas");
+  EXPECT_EQ(messageOf([&] { files.create(noFolder); }), "File not found @" + noFolder);
+}
+
+TEST(FileLayer, AReadOnlyFileIsNeverReplacedEvenByRoot) {
+  TempDir dir;
+  PosixFileLayer files;
+  std::string path = dir.write("ugenkeys.pas", "old");
+  test::makeReadOnly(path);
+  EXPECT_TRUE(files.isReadOnly(path));
+  EXPECT_EQ(messageOf([&] { files.create(path); }), "File access denied @" + path);
+  EXPECT_EQ(messageOf([&] { files.createTemporaryBeside(path); }), "File access denied @" + path);
+  EXPECT_EQ(test::readBytes(path), "old");
+}
+
+TEST(FileLayer, ListsRegularFilesAndLinksToThem) {
+  TempDir dir;
+  dir.write("a.pas", "");
+  dir.write("sub/b.pas", "");
+  ASSERT_EQ(::symlink("a.pas", dir.file("link.pas").c_str()), 0);
+  ASSERT_EQ(::symlink("gone.pas", dir.file("dangling.pas").c_str()), 0);
+  std::map<std::string, bool> seen;
+  for (const auto& e : PosixFileLayer().listDirectory(dir.path())) seen[e.name] = e.regularFile;
+  EXPECT_EQ(seen, (std::map<std::string, bool>{{"a.pas", true}, {"dangling.pas", false}, {"link.pas", true}, {"sub", false}}));
+}
+
+TEST(FileLayer, TemporaryFileReplacesTheTargetKeepingItsMode) {
+  TempDir dir;
+  PosixFileLayer files;
+  std::string target = dir.write("controls.tab", "old");
+  ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+  TemporaryFile temp = files.createTemporaryBeside(target);
+  {
+    TextWriter w(temp.path, std::move(temp.sink));
+    w.writeLine("new");
+    w.close();
+  }
+  files.replace(temp.path, target);
+  EXPECT_EQ(test::readBytes(target), "new\r\n");
+  struct stat st {};
+  ASSERT_EQ(::stat(target.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+  EXPECT_EQ(test::listFiles(dir.path()), std::vector<std::string>{"controls.tab"});
+}
+
+TEST(TextWriter, WritesCrLfLinesThroughItsBuffer) {
+  TempDir dir;
+  std::string path = dir.file("out.txt");
+  {
+    TextWriter w = TextWriter::create(diskFiles(), path);
+    w.writeLine("unit a;");
+    w.write("x");
+    w.writeLine();
+    w.writeLine(std::string(70000, 'y'));
+    w.close();
+  }
+  EXPECT_EQ(test::readBytes(path), "unit a;\r\nx\r\n" + std::string(70000, 'y') + "\r\n");
+}
+
+TEST(TextWriter, AWriteErrorSurfacesOnceAndWhatWasWrittenStays) {
+  TempDir dir;
+  test::FaultyFiles files;
+  files.failWriteAfter["out.txt"] = 10;
+  std::string path = dir.file("out.txt");
+  TextWriter w(path, files.create(path), 8);
+  w.write("12345678");  // fills the buffer exactly
+  try {
+    w.write("9abcdefgh");
+    FAIL();
+  } catch (const Error& e) {
+    EXPECT_EQ(e.message(), "Disk full");
+    EXPECT_EQ(e.file(), path);
+  }
+  EXPECT_NO_THROW(w.close());
+  EXPECT_EQ(test::readBytes(path), "123456789a");
+}
+
+TEST(TextWriter, DiskFullOnDevFullAtClose) {
+  TextWriter w = TextWriter::create(diskFiles(), "/dev/full");
+  w.writeLine("x");
+  try {
+    w.close();
+    FAIL();
+  } catch (const Error& e) {
+    EXPECT_EQ(e.message(), "Disk full");
+  }
+}
+
+TEST(TextWriter, ClosingQuietlyKeepsWhatWasWritten) {
+  TempDir dir;
+  std::string path = dir.file("out.txt");
+  {
+    TextWriter w = TextWriter::create(diskFiles(), path);
+    w.writeLine("half");
+  }  // an error elsewhere left the writer's scope
+  EXPECT_EQ(test::readBytes(path), "half\r\n");
+}
+
+}  // namespace
+}  // namespace mervox

@@ -1,0 +1,135 @@
+// The reading rules of the text-file layer: line ends, Ctrl-Z, the 255-character
+// line, the numeric reads and the line numbers that errors carry.
+#include <gtest/gtest.h>
+
+#include "textio/error.h"
+#include "textio/text_reader.h"
+
+namespace mervox {
+namespace {
+
+TextReader reader(const std::string& bytes) { return TextReader("in.tab", bytes); }
+
+TEST(TextReader, LinesEndAtCrAndTheLfAfterItBelongsToTheLineEnd) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> lines;
+  };
+  const std::vector<Case> cases = {
+      {"cr lf", "ab\r\ncd\r\n", {"ab", "cd"}},
+      {"bare cr", "ab\rcd", {"ab", "cd"}},
+      {"lone lf inside a cr file stays in the line", "a\nb\r\nc", {"a\nb", "c"}},
+      {"two lf after a cr: the second starts a line", "a\r\n\nb\r\n", {"a", "\nb"}},
+      {"lf-only file", "ab\ncd\n", {"ab", "cd"}},
+      {"lf-only file, one lf per line end", "a\n\nb", {"a", "", "b"}},
+      {"ctrl-z ends the text", "ab\r\ncd\x1a" "ef\r\n", {"ab", "cd"}},
+      {"a cr after ctrl-z does not count", "a\nb\x1a\r", {"a", "b"}},
+      {"last line without line end", "ab\r\ncd", {"ab", "cd"}},
+  };
+  for (const auto& c : cases) {
+    TextReader f = reader(c.bytes);
+    std::vector<std::string> lines;
+    while (!f.eof()) lines.push_back(f.readWholeLine());
+    EXPECT_EQ(lines, c.lines) << c.name;
+  }
+}
+
+TEST(TextReader, ReadsAtMost255CharactersOfALine) {
+  TextReader f = reader(std::string(300, 'x') + "\r\nnext\r\n");
+  EXPECT_EQ(f.readLine(), std::string(255, 'x'));
+  EXPECT_EQ(f.readChar(), 'x');  // the rest of the long line stays until the skip
+  f.skipLine();
+  EXPECT_EQ(f.readWholeLine(), "next");
+  EXPECT_TRUE(f.eof());
+}
+
+TEST(TextReader, SkipLineStopsInFrontOfCtrlZAndDoesNothingAtTheEnd) {
+  TextReader f = reader("abc\x1a\r\nrest");
+  f.skipLine();
+  EXPECT_TRUE(f.eof());
+  EXPECT_EQ(f.peekChar(), '\x1a');
+  f.skipLine();
+  EXPECT_TRUE(f.eof());
+}
+
+TEST(TextReader, IntegerReads) {
+  struct Case {
+    std::string text;
+    std::int16_t value;
+  };
+  const std::vector<Case> cases = {
+      {"-12", -12},        {"$1F", 31},        {"$1f", 31},       {"-$10", -16},      {"+7", 7},
+      {"32767", 32767},    {"32768", -32768},  {"65537", 1},      {"-32769", 32767},  {"$FFFF", -1},
+      {"2147483647", -1},  {"-2147483648", 0}, {"-$80000000", 0}, {"  \t\r\n 5", 5},  {"", 0},
+      {"12 cm", 12},
+  };
+  for (const auto& c : cases) {
+    TextReader f = reader(c.text);
+    EXPECT_EQ(f.readInteger(), c.value) << c.text;
+  }
+}
+
+TEST(TextReader, InvalidIntegerTextsRaiseInvalidNumericInput) {
+  for (std::string text : {"12abc", "0x10", "+", "$", "-", "2147483648", "$80000000", "1.5", "$G"}) {
+    TextReader f = reader(text);
+    try {
+      f.readInteger();
+      ADD_FAILURE() << text << " was read as a number";
+    } catch (const Error& e) {
+      EXPECT_EQ(e.message(), "Invalid numeric input") << text;
+    }
+  }
+}
+
+TEST(TextReader, RealReads) {
+  struct Case {
+    std::string text;
+    float value;
+  };
+  const std::vector<Case> cases = {
+      {"1.5", 1.5f},     {"-2", -2.0f},    {"5.", 5.0f},       {".5", 0.5f},     {"1E3", 1000.0f},
+      {"1e-2", 0.01f},   {"+2.5E+1", 25.0f}, {"0.1", 0.1f},    {"1e-50", 0.0f},  {"1e-45", 1e-45f},
+      {"3.4E38", 3.4E38f},
+  };
+  for (const auto& c : cases) {
+    TextReader f = reader(c.text);
+    EXPECT_EQ(f.readReal(), c.value) << c.text;
+  }
+  for (std::string text : {"1,5", ".", "1E", "e5", "1E+", "4E38", "MAX", "1.2.3"}) {
+    TextReader f = reader(text);
+    EXPECT_THROW(f.readReal(), Error) << text;
+  }
+}
+
+TEST(TextReader, ANumberStopsInFrontOfTheBlankThatEndsIt) {
+  TextReader f = reader("12 abc\tnext");
+  EXPECT_EQ(f.readInteger(), 12);
+  EXPECT_EQ(f.readChar(), ' ');
+}
+
+TEST(TextReader, LongNumbersAreCutAndTheRestStaysForTheNextRead) {
+  TextReader f = reader(std::string(33, '1'));
+  EXPECT_THROW(f.readInteger(), Error);  // 32 ones do not fit 32 bits
+  EXPECT_EQ(f.readInteger(), 1);         // the 33rd is the next number
+  TextReader g = reader("0." + std::string(70, '0'));
+  EXPECT_EQ(g.readReal(), 0.0f);
+  EXPECT_EQ(g.readReal(), 0.0f);
+  EXPECT_TRUE(g.eof());
+}
+
+TEST(TextReader, ErrorsCarryTheFileAndTheLineWhereTheNumberStarts) {
+  TextReader f = reader("1\r\n2\r\n\r\n  x");
+  f.readInteger();
+  f.readInteger();
+  try {
+    f.readInteger();
+    FAIL();
+  } catch (const Error& e) {
+    EXPECT_EQ(e.file(), "in.tab");
+    EXPECT_EQ(e.line(), 4);
+  }
+}
+
+}  // namespace
+}  // namespace mervox
