@@ -1,6 +1,7 @@
 #include "support/test_support.h"
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -119,5 +120,23 @@ TemporaryFile FaultyFiles::createTemporaryBeside(const std::string& target) {
 
 TestSession::TestSession(std::string currentDirectory, std::string executablePath)
     : session(status, chooser, messages, files, std::move(currentDirectory), std::move(executablePath)) {}
+
+}  // namespace mervox::test
+
+namespace mervox::test {
+
+CommandResult runCommand(const std::string& command, const std::string& dir) {
+  TempDir capture;
+  std::string out = capture.file("out"), err = capture.file("err");
+  std::string line = "cd '" + dir + "' && (" + command + ") </dev/null >'" + out + "' 2>'" + err + "'";
+  int raw = std::system(line.c_str());
+  CommandResult result;
+  result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  result.out = readBytes(out);
+  result.err = readBytes(err);
+  return result;
+}
+
+std::string cliPath() { return std::string(MERVOX_BINARY_DIR) + "/src/cli/mervox-cli"; }
 
 }  // namespace mervox::test

@@ -93,3 +93,18 @@ struct TestSession {
 };
 
 }  // namespace mervox::test
+
+namespace mervox::test {
+
+struct CommandResult {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+// Runs a shell command in dir with no terminal and no stdin; captures both streams.
+CommandResult runCommand(const std::string& command, const std::string& dir);
+// The built mervox-cli.
+std::string cliPath();
+
+}  // namespace mervox::test

@@ -1,0 +1,125 @@
+// mervox-cli as a user meets it: usage, exit statuses and the error line.
+#include <gtest/gtest.h>
+
+#include "support/test_support.h"
+
+namespace mervox {
+namespace {
+
+using test::runCommand;
+using test::TempDir;
+
+std::string cli() { return "'" + test::cliPath() + "'"; }
+
+const std::string kHeader = "id\tname\tft\tit\tu1\tu2\tu3\tu4\tb1\tb2\tb3\tb4\tc\tx\tf1\tf2\taccess\ttt\tkey1";
+std::string row(const std::string& id, const std::string& access = "bag.x") {
+  return id + "\tname\t1\t1\t1\t1\t1\t1\t0\t0\t0\t0\t0\t0\tTRUE\tFALSE\t" + access + "\t1\t0";
+}
+
+TEST(Cli, HelpAndVersionGoToStdout) {
+  TempDir dir;
+  auto help = runCommand(cli() + " --help", dir.path());
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("generate-code"), std::string::npos);
+  EXPECT_EQ(help.err, "");
+  auto version = runCommand(cli() + " --version", dir.path());
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out.rfind("mervox-cli ", 0), 0u);
+  auto sub = runCommand(cli() + " generate-code --help", dir.path());
+  EXPECT_EQ(sub.status, 0);
+  EXPECT_NE(sub.out.find("--check"), std::string::npos);
+}
+
+TEST(Cli, UsageErrorsExitWithTwo) {
+  TempDir dir;
+  for (std::string args : {"", "generate-code --bogus", "generate-code --aspects", "frobnicate"}) {
+    auto r = runCommand(cli() + " " + args, dir.path());
+    EXPECT_EQ(r.status, 2) << args;
+    EXPECT_EQ(r.err.rfind("mervox-cli: ", 0), 0u) << args << ": " << r.err;
+    EXPECT_NE(r.err.find("--help"), std::string::npos) << args;
+  }
+}
+
+TEST(Cli, JobErrorsNameTheFileAndLine) {
+  TempDir dir;
+  dir.write("bad.tab", test::crlf({kHeader, row("kBagA"), "kBagB\tb\tx"}));
+  struct Case {
+    std::string args;
+    std::string last;
+  };
+  const std::vector<Case> cases = {
+      {"generate-code", "mervox-cli: aspects.tab: File not found."},
+      {"generate-code --aspects bad.tab", "mervox-cli: bad.tab:3: Invalid numeric input."},
+      {"generate-code --aspects bad.tab --output-dir nowhere", "mervox-cli: bad.tab:3: Invalid numeric input."},
+      {"generate-code --aspects .", "mervox-cli: .: File access denied."},
+  };
+  for (const auto& c : cases) {
+    auto r = runCommand(cli() + " " + c.args, dir.path());
+    EXPECT_EQ(r.status, 1) << c.args;
+    EXPECT_EQ(r.err, c.last + "\n") << c.args;
+    EXPECT_EQ(r.out, "") << c.args;
+  }
+}
+
+TEST(Cli, VerbosePrintsEveryStatusTextInOrder) {
+  TempDir dir;
+  dir.write("aspects.tab", test::crlf({kHeader, row("kBagA")}));
+  auto r = runCommand(cli() + " generate-code -v", dir.path());
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err,
+            "Starting...\nLoading aspects from tab file...\nWriting constants and transfer fields...\n"
+            "Writing weather aspects...\nWriting plant aspects...\nWriting drawing plant aspects...\n"
+            "Writing soil aspects...\nFinished. Close window to quit.\n");
+  auto quiet = runCommand(cli() + " generate-code", dir.path());
+  EXPECT_EQ(quiet.status, 0);
+  EXPECT_EQ(quiet.err, "");
+}
+
+TEST(Cli, OutputsGoIntoTheOutputDirectoryWhichIsNotCreated) {
+  TempDir dir;
+  dir.write("aspects.tab", test::crlf({kHeader, row("kBagA")}));
+  dir.write("out/.keep", "");
+  auto r = runCommand(cli() + " generate-code --output-dir out", dir.path());
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(test::listFiles(dir.file("out")),
+            (std::vector<std::string>{".keep", "ugen_crp.pas", "ugen_drw.pas", "ugen_g1.pas", "ugen_g2.pas",
+                                      "ugen_g3.pas", "ugen_sky.pas", "ugenkeys.pas"}));
+  auto missing = runCommand(cli() + " generate-code --output-dir gone", dir.path());
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.err, "mervox-cli: gone/ugenkeys.pas: File not found.\n");
+}
+
+TEST(Cli, TheReadOnlyGuardIsNoError) {
+  TempDir dir;
+  dir.write("aspects.tab", test::crlf({kHeader, row("kBagA")}));
+  test::makeReadOnly(dir.write("ugenkeys.pas", "old"));
+  auto r = runCommand(cli() + " generate-code", dir.path());
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "mervox-cli: File ugenkeys.pas is read-only.\n");
+  EXPECT_EQ(test::readBytes(dir.file("ugenkeys.pas")), "old");
+  EXPECT_TRUE(test::fileExists(dir.file("ugen_g3.pas")));
+}
+
+TEST(Cli, CheckListsTheUnitsThatWouldChangeAndWritesNothing) {
+  TempDir dir;
+  dir.write("aspects.tab", test::crlf({kHeader, row("kBagA")}));
+  auto missing = runCommand(cli() + " generate-code --check", dir.path());
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.out, "ugenkeys.pas\nugen_sky.pas\nugen_crp.pas\nugen_drw.pas\nugen_g1.pas\nugen_g2.pas\nugen_g3.pas\n");
+  EXPECT_EQ(test::listFiles(dir.path()), std::vector<std::string>{"aspects.tab"});
+
+  ASSERT_EQ(runCommand(cli() + " generate-code", dir.path()).status, 0);
+  test::makeReadOnly(dir.file("ugen_sky.pas"));  // the check applies no guard
+  auto upToDate = runCommand(cli() + " generate-code --check", dir.path());
+  EXPECT_EQ(upToDate.status, 0) << upToDate.err;
+  EXPECT_EQ(upToDate.out, "");
+  EXPECT_EQ(upToDate.err, "");
+
+  dir.write("aspects.tab", test::crlf({kHeader, row("kBagA"), row("kWeatherB", "weather.b")}));
+  auto changed = runCommand(cli() + " generate-code --check", dir.path());
+  EXPECT_EQ(changed.status, 1);
+  EXPECT_EQ(changed.out, "ugenkeys.pas\nugen_sky.pas\n");
+}
+
+}  // namespace
+}  // namespace mervox
