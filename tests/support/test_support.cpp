@@ -140,3 +140,7 @@ CommandResult runCommand(const std::string& command, const std::string& dir) {
 std::string cliPath() { return std::string(MERVOX_BINARY_DIR) + "/src/cli/mervox-cli"; }
 
 }  // namespace mervox::test
+
+// setlocale keeps the names of the locales it switched to for the whole
+// process; LeakSanitizer would report them at exit.
+extern "C" const char* __lsan_default_suppressions() { return "leak:argz_add_sep\nleak:setlocale\n"; }

@@ -1,0 +1,35 @@
+// A file layer held in memory: files by path, for runs that must not touch the
+// disk (fuzzing, checks, benchmarks of the jobs themselves).
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "textio/file_layer.h"
+
+namespace mervox {
+
+class MemoryFileLayer : public FileLayer {
+ public:
+  struct File {
+    std::string bytes;
+    bool readOnly = false;
+  };
+
+  std::string readFile(const std::string& path) override;
+  std::unique_ptr<ByteSink> create(const std::string& path) override;
+  TemporaryFile createTemporaryBeside(const std::string& target) override;
+  void replace(const std::string& from, const std::string& to) override;
+  void remove(const std::string& path) noexcept override;
+  bool exists(const std::string& path) override;
+  bool isReadOnly(const std::string& path) override;
+  std::vector<DirectoryEntry> listDirectory(const std::string& path) override;
+
+  // Files by path; a path ending in "/" is a directory.
+  std::map<std::string, File> files;
+
+ private:
+  int temporaries_ = 0;
+};
+
+}  // namespace mervox
