@@ -50,5 +50,10 @@ class JobRun {
 using Action = std::function<int()>;
 
 void addGenerateCode(CLI::App& app, Action& action);
+void addComponentHints(CLI::App& app, Action& action);
+void addMergeHints(CLI::App& app, Action& action);
+void addHelpFile(CLI::App& app, Action& action);
+void addAspectReport(CLI::App&, Action&);
+void addGroupReport(CLI::App&, Action&);
 
 }  // namespace mervox::cli

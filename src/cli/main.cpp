@@ -13,6 +13,11 @@ int main(int argc, char** argv) {
   app.require_subcommand(1, 1);
   Action action;
   addGenerateCode(app, action);
+  addAspectReport(app, action);
+  addGroupReport(app, action);
+  addComponentHints(app, action);
+  addMergeHints(app, action);
+  addHelpFile(app, action);
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForVersion&) {

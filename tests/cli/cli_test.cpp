@@ -123,3 +123,28 @@ TEST(Cli, CheckListsTheUnitsThatWouldChangeAndWritesNothing) {
 
 }  // namespace
 }  // namespace mervox
+
+namespace mervox {
+namespace {
+
+// On a terminal, without -v, the status texts come as one live line that is
+// erased again before the program ends or prints any other line.
+TEST(Cli, ALiveStatusLineOnATerminal) {
+  TempDir dir;
+  dir.write("aspects.tab", test::crlf({kHeader, row("kBagA")}));
+  test::makeReadOnly(dir.write("ugen_sky.pas", "old"));
+  // script gives the program a terminal; its typescript holds what the terminal showed.
+  auto r = runCommand("script -qfec \"" + test::cliPath() + " generate-code\" typescript >/dev/null", dir.path());
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::string shown = test::readBytes(dir.file("typescript"));
+  shown = shown.substr(0, shown.find("Script done"));  // script's own trailer
+  EXPECT_NE(shown.find("\rStarting...\x1b[K"), std::string::npos) << shown;
+  // The guard's line stands alone: the live line was erased just before it.
+  EXPECT_NE(shown.find("\r\x1b[Kmervox-cli: File ugen_sky.pas is read-only."), std::string::npos) << shown;
+  EXPECT_NE(shown.rfind("\r\x1b[K"), std::string::npos);
+  std::string tail = shown.substr(shown.rfind("\x1b[K") + 3);
+  EXPECT_EQ(tail.find_first_not_of("\r\n"), std::string::npos) << "something follows the erase: " << tail;
+}
+
+}  // namespace
+}  // namespace mervox

@@ -144,3 +144,19 @@ std::string cliPath() { return std::string(MERVOX_BINARY_DIR) + "/src/cli/mervox
 // setlocale keeps the names of the locales it switched to for the whole
 // process; LeakSanitizer would report them at exit.
 extern "C" const char* __lsan_default_suppressions() { return "leak:argz_add_sep\nleak:setlocale\n"; }
+
+namespace mervox::test {
+
+std::vector<std::string> crlfLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find("\r\n", start);
+    if (end == std::string::npos) end = text.size();
+    lines.push_back(text.substr(start, end - start));
+    start = end + 2;
+  }
+  return lines;
+}
+
+}  // namespace mervox::test

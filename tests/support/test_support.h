@@ -108,3 +108,10 @@ CommandResult runCommand(const std::string& command, const std::string& dir);
 std::string cliPath();
 
 }  // namespace mervox::test
+
+namespace mervox::test {
+
+// The lines of a text whose lines end in CR LF, without their line ends.
+std::vector<std::string> crlfLines(const std::string& text);
+
+}  // namespace mervox::test

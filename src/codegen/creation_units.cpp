@@ -1,0 +1,63 @@
+// The six aspect-creation units: their interface declares the procedures,
+// their implementation holds them.
+#include <initializer_list>
+#include <string>
+
+#include "codegen/creation_writer.h"
+#include "codegen/pascal_text.h"
+#include "codegen/unit_files.h"
+
+namespace mervox {
+namespace {
+
+struct ProcedurePart {
+  std::int16_t objectType;
+  int partNumber;
+};
+
+void writeCreationUnitBody(TextWriter& file, const TypedAspectList& aspects,
+                           std::initializer_list<ProcedurePart> procedures) {
+  std::string lines;
+  for (const auto& procedure : procedures) {
+    lines.append("procedure ").append(createAspectsProcedureName(procedure.objectType, procedure.partNumber));
+    appendLine(lines, "(aspectManager: HbAspectManager);");
+  }
+  appendLine(lines, "");
+  appendLine(lines, "implementation");
+  appendLine(lines, "");
+  file.write(lines);
+  for (const auto& procedure : procedures)
+    writeCreateAspectsFunctionToFile(file, aspects, procedure.objectType, procedure.partNumber);
+}
+
+void writeCreationUnit(Session& session, const TypedAspectList& aspects, std::string_view unitName,
+                       bool emptyLineAfterEnd, std::initializer_list<ProcedurePart> procedures) {
+  writeUnitFile(session, unitName, emptyLineAfterEnd,
+                [&](TextWriter& file) { writeCreationUnitBody(file, aspects, procedures); });
+}
+
+}  // namespace
+
+void writeWeatherUnit(Session& session, const TypedAspectList& aspects) {
+  if (!session.guardAllows("ugen_sky.pas")) return;
+  writeCreationUnit(session, aspects, "ugen_sky", true, {{kWeatherObject, 0}});
+}
+
+void writePlantUnit(Session& session, const TypedAspectList& aspects) {
+  if (!session.guardAllows("ugen_crp.pas")) return;
+  writeCreationUnit(session, aspects, "ugen_crp", false, {{kPlantObject, 1}, {kPlantObject, 2}});
+}
+
+void writeDrawingPlantUnit(Session& session, const TypedAspectList& aspects) {
+  if (!session.guardAllows("ugen_drw.pas")) return;
+  writeCreationUnit(session, aspects, "ugen_drw", false, {{kDrawingPlantObject, 0}});
+}
+
+void writeSoilPatchUnits(Session& session, const TypedAspectList& aspects) {
+  if (!session.guardAllows("ugen_g1.pas")) return;
+  writeCreationUnit(session, aspects, "ugen_g1", false, {{kSoilPatchObject, 1}});
+  writeCreationUnit(session, aspects, "ugen_g2", false, {{kSoilPatchObject, 2}});
+  writeCreationUnit(session, aspects, "ugen_g3", false, {{kSoilPatchObject, 3}});
+}
+
+}  // namespace mervox

@@ -1,0 +1,74 @@
+#include "codegen/object_types.h"
+
+namespace mervox {
+namespace {
+
+struct ObjectTypeNames {
+  int code;
+  std::string_view name;
+  std::string_view word;
+  std::string_view createProc;
+};
+
+constexpr ObjectTypeNames kNames[] = {
+    {kUndefinedObject, "Undefined", "", ""},
+    {kSoilPatchObject, "Soil Patch", "SoilPatch", "SoilPatch_createAspects"},
+    {kPlantObject, "Plant", "Plant", "Plant_createAspects"},
+    {kWeatherObject, "Weather", "Weather", "Weather_createAspects"},
+    {kGardenObject, "Garden", "Garden", "Garden_createAspects"},
+    {5, "Blob", "", ""},
+    {6, "Fruit", "", ""},
+    {7, "Pesticide", "", ""},
+    {kBagObject, "Bag", "Bag", "Bag_createAspects"},
+    {kDrawingPlantObject, "Drawing plant", "DrawingPlant", "DrawingPlant_createAspects"},
+};
+
+const ObjectTypeNames* namesOf(int code) {
+  for (const auto& names : kNames)
+    if (names.code == code) return &names;
+  return nullptr;
+}
+
+// The texts searched in fieldIDName, in the order of the search.
+struct Marker {
+  std::string_view text;
+  std::int16_t code;
+};
+
+constexpr Marker kMarkers[] = {
+    {"kSoilPatch", kSoilPatchObject}, {"kPlantZZDraw", kDrawingPlantObject}, {"kPlant", kPlantObject},
+    {"kWeather", kWeatherObject},     {"kGarden", kGardenObject},            {"kBag", kBagObject},
+};
+
+}  // namespace
+
+std::int16_t objectTypeForAspect(const HbAspect& aspect) {
+  std::string_view name = aspect.fieldIDName;
+  for (const auto& marker : kMarkers)
+    if (name.find(marker.text) != std::string_view::npos) return marker.code;
+  return kUndefinedObject;
+}
+
+std::string_view objectTypeName(int code) {
+  const ObjectTypeNames* names = namesOf(code);
+  return names ? names->name : "<ERROR>";
+}
+
+std::string_view objectTypeWord(int code) {
+  const ObjectTypeNames* names = namesOf(code);
+  return names ? names->word : "";
+}
+
+std::string_view createAspectsProcName(int code) {
+  const ObjectTypeNames* names = namesOf(code);
+  return names ? names->createProc : "";
+}
+
+TypedAspectList typedAspects(const AspectList& list) {
+  TypedAspectList typed;
+  typed.reserve(list.size());
+  for (const auto& aspect : list) typed.push_back({aspect.get(), objectTypeForAspect(*aspect)});
+  return typed;
+}
+
+}  // namespace mervox

@@ -1,0 +1,43 @@
+// The object types of the host simulation (soil patch, plant, drawing plant,
+// weather, garden, bag) as the generator derives them from an aspect's
+// field-ID identifier, with the words that the generated code uses for them.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "aspects/hb_aspect.h"
+
+namespace mervox {
+
+inline constexpr std::int16_t kUndefinedObject = 0;
+inline constexpr std::int16_t kSoilPatchObject = 1;
+inline constexpr std::int16_t kPlantObject = 2;
+inline constexpr std::int16_t kWeatherObject = 3;
+inline constexpr std::int16_t kGardenObject = 4;
+inline constexpr std::int16_t kBagObject = 8;
+inline constexpr std::int16_t kDrawingPlantObject = 9;
+
+// The first of "kSoilPatch", "kPlantZZDraw", "kPlant", "kWeather", "kGarden",
+// "kBag" found anywhere in fieldIDName (case-sensitive) decides; 0 when none is.
+std::int16_t objectTypeForAspect(const HbAspect& aspect);
+
+// The display name of a code ("<ERROR>" for codes outside the table).
+std::string_view objectTypeName(int code);
+// The type word of the transfer procedures ("SoilPatch", ...); empty when the
+// code has none.
+std::string_view objectTypeWord(int code);
+// The base name of the creation procedure ("SoilPatch_createAspects", ...);
+// empty when the code has none.
+std::string_view createAspectsProcName(int code);
+
+// The aspects of a list with their object types, found once for all writers.
+struct TypedAspect {
+  const HbAspect* aspect;
+  std::int16_t objectType;
+};
+using TypedAspectList = std::vector<TypedAspect>;
+TypedAspectList typedAspects(const AspectList& list);
+
+}  // namespace mervox

@@ -1,0 +1,180 @@
+#include "gui/mervox_form.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <exception>
+
+#include "codegen/code_generator.h"
+#include "hints/component_hints.h"
+#include "hints/help_file.h"
+#include "hints/hints_merge.h"
+#include "reports/aspect_report.h"
+#include "reports/group_report.h"
+#include "gui/qt_dialogs.h"
+#include "gui/qt_text.h"
+#include "textio/error.h"
+
+namespace mervox::gui {
+
+TMervoxForm* MervoxForm = nullptr;
+
+namespace {
+
+template <typename T>
+T& chosen(T* given, const std::unique_ptr<T>& own) {
+  return given ? *given : *own;
+}
+
+std::string errorPlace(const std::string& file, int line) {
+  if (file.empty()) return {};
+  return line > 0 ? file + ":" + std::to_string(line) : file;
+}
+
+}  // namespace
+
+TMervoxForm::TMervoxForm(const FormServices& services, QWidget* parent)
+    : QWidget(parent),
+      messageLabel_(new QLabel(this)),
+      ownChooser_(services.chooser ? nullptr
+                                   : std::make_unique<QtFileChooser>(this, [this] { return session_.currentDirectory(); })),
+      ownMessages_(services.messages ? nullptr : std::make_unique<QtMessageWindow>(this)),
+      ownErrors_(services.errors ? nullptr : std::make_unique<QtErrorBox>(this)),
+      status_(*messageLabel_),
+      errors_(chosen(services.errors, ownErrors_)),
+      session_(status_, chosen(services.chooser, ownChooser_), chosen(services.messages, ownMessages_),
+               services.files ? *services.files : diskFiles(),
+               services.currentDirectory.value_or(pathFromQt(QDir::currentPath())),
+               services.executablePath.value_or(pathFromQt(QCoreApplication::applicationFilePath()))) {
+  setObjectName(QStringLiteral("MervoxForm"));
+  setWindowTitle(QString::fromLatin1(kApplicationTitle));
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(kFontPixelSize);
+  font.setWeight(QFont::Normal);
+  setFont(font);
+
+  // The client area, centred on the screen; the window frame goes around it.
+  QRect client(0, 0, kClientWidth, kClientHeight);
+  if (QScreen* screen = QGuiApplication::primaryScreen()) client.moveCenter(screen->availableGeometry().center());
+  setGeometry(client);
+
+  messageLabel_->setObjectName(QStringLiteral("messageLabel"));
+  messageLabel_->setTextFormat(Qt::PlainText);
+  messageLabel_->setText(QStringLiteral("xxx"));
+  messageLabel_->move(kLabelLeft, kLabelTop);
+  messageLabel_->resize(messageLabel_->sizeHint().width(), StatusLine::kLabelHeight);
+
+  const std::map<Control, void (TMervoxForm::*)()> handlers{
+      {Control::generateCode, &TMervoxForm::generateCodeClick},
+      {Control::generateReport, &TMervoxForm::generateReportClick},
+      {Control::generateGroupAspectsReport, &TMervoxForm::generateGroupAspectsReportClick},
+      {Control::generateComponentsList, &TMervoxForm::generateComponentsListClick},
+      {Control::mergeTwoAspectHintFiles, &TMervoxForm::mergeTwoAspectHintFilesClick},
+      {Control::generateAspectsHelpFile, &TMervoxForm::generateAspectsHelpFileClick},
+      {Control::quit, &TMervoxForm::quitClick},
+  };
+  std::map<int, QPushButton*> byTabOrder;
+  for (const ButtonDescription& d : kButtons) {
+    auto* button = new QPushButton(QString::fromLatin1(d.caption), this);
+    button->setObjectName(QString::fromLatin1(d.name));
+    button->setGeometry(d.left, d.top, d.width, d.height);
+    button->setAutoDefault(false);
+    button->setProperty("hint", QString::fromLatin1(d.hint));
+    if (d.showHint) button->setToolTip(QString::fromLatin1(d.hint));
+    connect(button, &QPushButton::clicked, this, handlers.at(d.control));
+    buttons_[d.control] = button;
+    byTabOrder[d.tabOrder] = button;
+  }
+  QWidget* previous = nullptr;
+  for (auto& [order, button] : byTabOrder) {
+    if (previous) setTabOrder(previous, button);
+    previous = button;
+  }
+  byTabOrder.begin()->second->setFocus();
+}
+
+TMervoxForm::~TMervoxForm() { FormDestroy(); }
+
+void TMervoxForm::FormDestroy() {
+  // Each list drops its references from position 0 to the end; a record goes
+  // with the last reference to it, so each one is released exactly once.
+  for (AspectList* list : {&session_.aspectList, &session_.variableList, &session_.matchedList, &session_.groupList}) {
+    for (AspectRef& record : list->items()) record.reset();
+    list->clear();
+  }
+}
+
+bool TMervoxForm::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate && !activated_) {
+    activated_ = true;
+    FormActivate();
+  }
+  return QWidget::event(event);
+}
+
+void TMervoxForm::FormActivate() {
+  session_.setStatus("Click on a button to start.");
+  status_.flush();
+}
+
+void TMervoxForm::closeEvent(QCloseEvent* event) {
+  if (jobRunning_) {
+    // Closing now would destroy the lists under the running job: close when it has ended.
+    closeRequested_ = true;
+    event->ignore();
+    return;
+  }
+  QWidget::closeEvent(event);
+}
+
+void TMervoxForm::runJob(const Job& job) {
+  // The status line dispatches waiting input while a job runs; a click that
+  // would start a second job on the same lists is ignored.
+  if (jobRunning_) return;
+  jobRunning_ = true;
+  try {
+    job(session_);
+  } catch (const Error& error) {
+    status_.flush();
+    reportError(error.message(), error.file(), error.line());
+  } catch (const std::bad_alloc&) {
+    status_.flush();
+    reportError("Out of memory", {}, 0);
+  } catch (const std::exception& error) {
+    status_.flush();
+    reportError(error.what(), {}, 0);
+  }
+  status_.flush();
+  jobRunning_ = false;
+  if (closeRequested_) {
+    closeRequested_ = false;
+    close();
+  }
+}
+
+void TMervoxForm::reportError(const std::string& message, const std::string& file, int line) {
+  errors_.show(kApplicationTitle, cut255(message) + ".", errorPlace(file, line));
+}
+
+void TMervoxForm::generateCodeClick() { runJob(generateCode); }
+
+void TMervoxForm::generateReportClick() { runJob(generateReport); }
+
+void TMervoxForm::generateGroupAspectsReportClick() { runJob(generateGroupAspectsReport); }
+
+void TMervoxForm::generateComponentsListClick() { runJob(generateComponentsList); }
+
+void TMervoxForm::mergeTwoAspectHintFilesClick() { runJob(mergeTwoAspectHintFiles); }
+
+void TMervoxForm::generateAspectsHelpFileClick() { runJob(generateAspectsHelpFile); }
+
+void TMervoxForm::quitClick() {
+  if (jobRunning_) return;
+  close();
+}
+
+}  // namespace mervox::gui

@@ -1,0 +1,84 @@
+// The main window: seven buttons and the status line. Each job button runs
+// its job to the end inside its click handler; Quit closes the window.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/session.h"
+#include "gui/error_box.h"
+#include "gui/form_controls.h"
+#include "gui/status_line.h"
+
+class QLabel;
+class QPushButton;
+
+namespace mervox::gui {
+
+// The parts of the front end that can be replaced (by tests); what is left
+// empty is the real thing: the Qt dialogs, the disk, the program's own file
+// and the process's working directory.
+struct FormServices {
+  FileChooser* chooser = nullptr;
+  MessageWindow* messages = nullptr;
+  ErrorBox* errors = nullptr;
+  FileLayer* files = nullptr;
+  std::optional<std::string> executablePath;
+  std::optional<std::string> currentDirectory;
+};
+
+class TMervoxForm : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TMervoxForm(const FormServices& services = {}, QWidget* parent = nullptr);
+  ~TMervoxForm() override;
+
+  Session& session() { return session_; }
+  StatusLine& statusLine() { return status_; }
+  QLabel* messageLabel() const { return messageLabel_; }
+  QPushButton* button(Control control) const { return buttons_.at(control); }
+  bool jobRunning() const { return jobRunning_; }
+
+ protected:
+  bool event(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  using Job = std::function<void(Session&)>;
+
+  void FormActivate();
+  void FormDestroy();
+  void generateCodeClick();
+  void generateReportClick();
+  void generateGroupAspectsReportClick();
+  void generateComponentsListClick();
+  void mergeTwoAspectHintFilesClick();
+  void generateAspectsHelpFileClick();
+  void quitClick();
+
+  // Runs one job unless one is running already; shows its error in the error box.
+  void runJob(const Job& job);
+  void reportError(const std::string& message, const std::string& file, int line);
+
+  QLabel* messageLabel_;
+  std::map<Control, QPushButton*> buttons_;
+  std::unique_ptr<FileChooser> ownChooser_;
+  std::unique_ptr<MessageWindow> ownMessages_;
+  std::unique_ptr<ErrorBox> ownErrors_;
+  StatusLine status_;
+  ErrorBox& errors_;
+  Session session_;
+  bool activated_ = false;
+  bool jobRunning_ = false;
+  bool closeRequested_ = false;
+};
+
+// The window that the program creates.
+extern TMervoxForm* MervoxForm;
+
+}  // namespace mervox::gui

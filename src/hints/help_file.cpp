@@ -1,0 +1,86 @@
+#include "hints/help_file.h"
+
+#include "app/session.h"
+#include "aspects/field_reader.h"
+#include "hints/hint.h"
+#include "hints/hints_dialog.h"
+#include "textio/error.h"
+#include "textio/paths.h"
+#include "textio/text_writer.h"
+
+namespace mervox {
+namespace {
+
+constexpr const char* kStylesheet =
+    "{\\stylesheet{\\f5\\fs20 \\snext0 Normal;}{\\s2\\keepn \\b\\f5\\fs20 \\sbasedon0\\snext0 heading 2;}"
+    "{\\s3\\keepn \\b\\f5 \\sbasedon0\\snext0 heading 3;}}";
+
+void writeGroupHeading(TextWriter& out, const std::string& groupName, const std::string& previousGroup) {
+  if (!previousGroup.empty()) out.write("\\par \\par ");
+  out.writeLine(cut255("\\pard\\plain \\s3\\keepn \\b\\f5 " + groupName));
+}
+
+void writeAspectParagraph(TextWriter& out, const THint& hint) {
+  out.writeLine(cut255("\\par \\pard\\plain \\f5\\fs20 {\\b " + stripQuotes(hint.shortHint) + "}: "));
+  out.write("\\f5\\fs20 ");
+  out.writeLine(hint.longHint);
+}
+
+// One paragraph per groups row whose aspect has a hints row, under a heading
+// each time the group name changes.
+void writeGroups(TextReader& groups, const HintList& hints, TextWriter& out) {
+  // The help takes the first row of a FieldID, where the merge takes the last.
+  const HintIndex hintsByFieldID(hints, [](const THint& hint) { return hint.name; }, HintIndex::firstRow);
+  std::string previousGroup;
+  while (!groups.eof()) {
+    std::string groupName = readTabField(groups);
+    if (groupName != previousGroup) writeGroupHeading(out, groupName, previousGroup);
+    std::string fieldID = readTabField(groups);
+    if (const THint* hint = hintsByFieldID.find(fieldID)) writeAspectParagraph(out, *hint);
+    groups.skipLine();
+    previousGroup = std::move(groupName);
+  }
+}
+
+}  // namespace
+
+void generateAspectsHelpFile(Session& session) {
+  std::optional<std::string> groupsFile =
+      session.locateFile(hintsDialogRequest(FileRole::helpGroups, "Choose a Groups file to read groups from"));
+  if (!groupsFile) return;
+  std::optional<std::string> hintsFile =
+      session.locateFile(hintsDialogRequest(FileRole::helpHints, "Choose an aspect hints file for the aspect help"));
+  if (!hintsFile) return;
+
+  session.setStatus("Reading groups and hints . . . ");
+  std::string helpPath = directoryOf(*hintsFile) + "asphelp.rtf";
+  HintList hints;
+  TextReader hintsReader = TextReader::open(session.files(), *hintsFile);
+  readAspectHintRows(hintsReader, hints);
+  TextReader groups = TextReader::open(session.files(), *groupsFile);
+
+  TextWriter help = TextWriter::create(session.files(), helpPath);
+  std::string completion = "File " + helpPath + " written.";
+  try {
+    help.writeLine("{\\rtf1\\ansi ");
+    help.writeLine(kStylesheet);
+    groups.skipLine();
+    session.setStatus("Writing rtf file . . . ");
+    writeGroups(groups, hints, help);
+    help.writeLine("}");
+    help.close();
+  } catch (...) {
+    // The clean-up still ends the document and shows the completion text;
+    // its own errors are dropped so that the first error is the one reported.
+    try {
+      help.writeLine("}");
+    } catch (...) {
+    }
+    help.closeQuietly();
+    session.setStatus(completion);
+    throw;
+  }
+  session.setStatus(completion);
+}
+
+}  // namespace mervox

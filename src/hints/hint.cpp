@@ -1,0 +1,39 @@
+#include "hints/hint.h"
+
+#include "aspects/field_reader.h"
+#include "textio/error.h"
+
+namespace mervox {
+
+void appendHintRow(HintList& list, THint row, const TextReader& f, std::size_t rowStart) {
+  try {
+    list.append(std::move(row));
+  } catch (Error& e) {
+    throw e.at(f.path(), f.lineAt(rowStart));
+  }
+}
+
+void readComponentHintRows(TextReader& f, HintList& list) {
+  readHintRows(f, list, [](TextReader& in) {
+    THint row;
+    row.form = readTabField(in);
+    readTabField(in);  // the component's class is not kept
+    row.name = readTabField(in);
+    row.shortHint = readTabField(in);
+    row.longHint = readTabField(in);
+    return row;
+  });
+}
+
+void readAspectHintRows(TextReader& f, HintList& list) {
+  f.skipLine();
+  readHintRows(f, list, [](TextReader& in) {
+    THint row;
+    row.name = readTabField(in);
+    row.shortHint = readTabField(in);
+    row.longHint = readTabField(in);
+    return row;
+  });
+}
+
+}  // namespace mervox

@@ -1,0 +1,48 @@
+#include "reports/groups_table.h"
+
+#include "app/session.h"
+#include "aspects/field_reader.h"
+#include "reports/list_rows.h"
+
+namespace mervox {
+
+std::string cutAtSingleUnderscore(std::string_view s) {
+  std::size_t first = s.find('_');
+  if (first == std::string_view::npos || s.find('_', first + 1) != std::string_view::npos) return std::string(s);
+  return std::string(s.substr(0, first));
+}
+
+void readGroupRows(TextReader& f, AspectList& list) {
+  while (!f.eof()) {
+    std::size_t rowStart = f.position();
+    auto record = std::make_shared<HbAspect>();
+    readTabField(f);  // the group's name is not needed here
+    record->fieldIDName = cut80(readTabField(f));
+    // A row of two columns has had its line end consumed by column 2: this
+    // skip then passes over the whole next line.
+    if (!f.eof()) f.skipLine();
+    appendRow(list, std::move(record), f, rowStart);
+  }
+}
+
+bool loadGroupsFromTabFile(Session& session) {
+  session.setStatus("Loading aspects from groups file...");
+  FileRequest request;
+  request.role = FileRole::groups;
+  if (!session.executableDirectory().empty())
+    request.defaultPath = session.executableDirectory() + "output/groups.tab";
+  request.dialogFileName = "groups.tab";
+  request.title = "Choose a groups tab file to read groups from";
+  request.filter = "Tab files (*.tab)|*.tab";
+  request.options = ofHideReadOnly | ofNoChangeDir | ofPathMustExist | ofFileMustExist;
+  std::optional<std::string> path = session.locateFile(request);
+  if (!path) return false;
+  session.setStatus("Loading aspects from groups file...");
+  TextReader f = TextReader::open(session.files(), *path);
+  session.groupList.clear();
+  f.readWholeLine();
+  readGroupRows(f, session.groupList);
+  return true;
+}
+
+}  // namespace mervox

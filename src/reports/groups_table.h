@@ -1,0 +1,27 @@
+// groups.tab: one row per aspect, naming its group (column 1) and the
+// identifier of its field-ID constant (column 2).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "aspects/hb_aspect.h"
+#include "textio/text_reader.h"
+
+namespace mervox {
+
+class Session;
+
+// The name by which identifiers are matched: the part before the only
+// underscore; the whole identifier when it holds none, or two or more.
+std::string cutAtSingleUnderscore(std::string_view s);
+
+// Reads the rows of an open groups table (after its header) into list: of each
+// row only column 2, as fieldIDName; the rest of the line is skipped.
+void readGroupRows(TextReader& f, AspectList& list);
+
+// Finds groups.tab (output/groups.tab beside the executable, or by the dialog)
+// and reloads session.groupList from it. False when the dialog was cancelled.
+bool loadGroupsFromTabFile(Session& session);
+
+}  // namespace mervox

@@ -1,0 +1,36 @@
+// The scanner of the host sources' aspect blocks: every declaration line
+// between the "aspects->start" and "aspects->stop" markers becomes a record of
+// the variable list, keyed by the Pascal access expression that reaches it.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "aspects/hb_aspect.h"
+#include "textio/text_reader.h"
+
+namespace mervox {
+
+class Session;
+
+// part occurs anywhere in text (exact, case-sensitive).
+bool containsText(std::string_view part, std::string_view text);
+
+struct PascalTypeCodes {
+  std::int16_t fieldType = 1;
+  std::int16_t indexType = 1;
+};
+
+// The field-type and index-type codes of a declared type text.
+PascalTypeCodes typeCodesForPascalType(std::string_view typeText);
+
+// Scans the lines of an open Pascal source and appends its variables to list.
+// A full list raises "List index out of bounds" at the declaration's line.
+void scanPascalVariables(TextReader& f, AspectList& list);
+
+// Finds defaultFileName in the current directory (or by the dialog), shows
+// "Loading name..." and appends the file's variables to session.variableList.
+// False when the dialog was cancelled (nothing read, nothing changed).
+bool readPascalVariables(Session& session, std::string_view defaultFileName);
+
+}  // namespace mervox

@@ -1,0 +1,290 @@
+// The job buttons: the status each job leaves, the default-or-dialog step,
+// options that accumulate, the read-only guard, the error box, the records'
+// lifetime and the guard against overlapping jobs.
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+
+#include "gui_test_support.h"
+
+using mervox::gui::Control;
+using namespace mervox;
+using test::crlf;
+
+namespace {
+
+const std::vector<std::string> kUnits{"ugenkeys.pas", "ugen_sky.pas", "ugen_crp.pas", "ugen_drw.pas",
+                                      "ugen_g1.pas",  "ugen_g2.pas",  "ugen_g3.pas"};
+
+std::string twoAspects() {
+  return test::aspectsTable({test::aspectRow("kSoilPatchWater", "item.a"), test::aspectRow("kPlantHeight", "item.b")});
+}
+
+std::string pascalBlock(const std::vector<std::string>& blockLines) {
+  std::vector<std::string> lines{"unit x;", "interface", "  { aspects->start }", "  { access->item }"};
+  lines.insert(lines.end(), blockLines.begin(), blockLines.end());
+  lines.insert(lines.end(), {"  { aspects->stop }", "end."});
+  return crlf(lines);
+}
+
+bool allExist(const std::string& dir, const std::vector<std::string>& names) {
+  for (const auto& name : names)
+    if (!test::fileExists(dir + "/" + name)) return false;
+  return true;
+}
+
+bool noneExists(const std::string& dir, const std::vector<std::string>& names) {
+  for (const auto& name : names)
+    if (test::fileExists(dir + "/" + name)) return false;
+  return true;
+}
+
+}  // namespace
+
+class JobsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void statusAfterEachJob_data();
+  void statusAfterEachJob();
+  void aspectsBesideExecutableNeedNoDialog();
+  void dialogWhenAspectsAreMissing();
+  void cancelLeavesStartingAndLists();
+  void unitsLandBesideChosenAspects();
+  void noChangeDirStaysAfterGroupsDialog();
+  void readOnlyGroupReport();
+  void errorBox();
+  void recordsReleasedOnce();
+  void overlappingClicksAreIgnored();
+  void closeDuringJobWaitsForItsEnd();
+};
+
+void JobsTest::statusAfterEachJob_data() {
+  QTest::addColumn<int>("control");
+  QTest::addColumn<QString>("status");
+  QTest::newRow("generateCode") << int(Control::generateCode) << "Finished. Close window to quit.";
+  QTest::newRow("generateReport") << int(Control::generateReport) << "File asp_rep.txt written.";
+  QTest::newRow("generateGroupAspectsReport") << int(Control::generateGroupAspectsReport)
+                                              << "File asp_grp.txt written.";
+  QTest::newRow("generateComponentsList") << int(Control::generateComponentsList) << "File controls.tab written.";
+  QTest::newRow("mergeTwoAspectHintFiles") << int(Control::mergeTwoAspectHintFiles) << "File newhints.tab written.";
+  QTest::newRow("generateAspectsHelpFile") << int(Control::generateAspectsHelpFile)
+                                           << "File %1/hints/asphelp.rtf written.";
+}
+
+void JobsTest::statusAfterEachJob() {
+  QFETCH(int, control);
+  QFETCH(QString, status);
+  test::TestWindow w;
+  w.dir.write("bin/aspects.tab", twoAspects());
+  w.dir.write("bin/output/groups.tab", crlf({"group\tidentifier", "Soil\tkSoilPatchWater"}));
+  for (const char* name : {"uhrecs.pas", "uhsketch.pas", "uhsack.pas"})
+    w.dir.write(std::string("work/") + name, pascalBlock({"a: single;"}));
+  std::string form = w.dir.write("forms/uform.pas", crlf({"unit uform;", "interface", "implementation", "end."}));
+  std::string controls = w.dir.write("hints/controls.tab", crlf({"form\ttype\tname\tshortHint\tlongHint"}));
+  std::string hints = w.dir.write("hints/asphints.tab", crlf({"FieldID\tname\thint", "kPlantHeight\tHeight\tTall"}));
+  std::string groups = w.dir.write("hints/groups.tab", crlf({"group\tidentifier", "Plant\tkPlantHeight"}));
+  std::map<Control, std::vector<std::string>> answers{
+      {Control::generateComponentsList, {form, controls}},
+      {Control::mergeTwoAspectHintFiles, {w.binFile("aspects.tab"), hints}},
+      {Control::generateAspectsHelpFile, {groups, hints}},
+  };
+  // The first three jobs find their inputs at the defaults, without a dialog.
+  const std::vector<std::string>& given = answers[Control(control)];
+  for (const auto& path : given) w.chooser.answer(path);
+  w.showActive();
+  QCOMPARE(w.status(), QStringLiteral("Click on a button to start."));
+  w.click(Control(control));
+  QVERIFY2(w.errors.shown.empty(), w.errors.shown.empty() ? "" : w.errors.shown[0].text.c_str());
+  QCOMPARE(w.status(), status.arg(QString::fromStdString(w.dir.path())));
+  QCOMPARE(w.chooser.answers.size(), std::size_t(0));
+  QCOMPARE(w.chooser.shown.size(), given.size());
+}
+
+void JobsTest::aspectsBesideExecutableNeedNoDialog() {
+  test::TestWindow w;
+  w.dir.write("bin/aspects.tab", twoAspects());
+  w.click(Control::generateCode);
+  QVERIFY(w.chooser.shown.empty());
+  QCOMPARE(w.form->session().aspectList.size(), std::size_t(2));
+  QVERIFY(allExist(w.workDir(), kUnits));
+}
+
+void JobsTest::dialogWhenAspectsAreMissing() {
+  test::TestWindow w;
+  w.click(Control::generateCode);
+  QCOMPARE(w.chooser.shown.size(), std::size_t(1));
+  const OpenDialogState& dialog = w.chooser.shown[0].dialog;
+  QCOMPARE(w.chooser.shown[0].role, FileRole::aspects);
+  QCOMPARE(dialog.title, std::string("Choose an aspects tab file to read the aspects from"));
+  QCOMPARE(dialog.fileName, std::string("aspects.tab"));
+  QCOMPARE(dialog.filter, std::string("Tab files (*.tab)|*.tab"));
+  QCOMPARE(dialog.options, unsigned(ofHideReadOnly | ofPathMustExist | ofFileMustExist));
+}
+
+void JobsTest::cancelLeavesStartingAndLists() {
+  test::TestWindow w;
+  std::string chosen = w.dir.write("tables/aspects.tab", twoAspects());
+  w.chooser.answer(chosen);
+  w.click(Control::generateCode);
+  std::vector<AspectRef> before = w.form->session().aspectList.items();
+  QCOMPARE(before.size(), std::size_t(2));
+  w.chooser.answer(std::nullopt);
+  w.click(Control::generateCode);
+  QCOMPARE(w.chooser.shown.size(), std::size_t(2));
+  QCOMPARE(w.status(), QStringLiteral("Starting..."));
+  QVERIFY(w.form->session().aspectList.items() == before);
+  QVERIFY(w.form->session().variableList.empty() && w.form->session().matchedList.empty() &&
+          w.form->session().groupList.empty());
+  QVERIFY(w.errors.shown.empty() && w.messages.shown.empty());
+}
+
+void JobsTest::unitsLandBesideChosenAspects() {
+  test::TestWindow w;
+  w.chooser.answer(w.dir.write("tables/aspects.tab", twoAspects()));
+  w.click(Control::generateCode);
+  QCOMPARE(w.status(), QStringLiteral("Finished. Close window to quit."));
+  QVERIFY(allExist(w.dir.path() + "/tables", kUnits));
+  QVERIFY(noneExists(w.workDir(), kUnits));
+  QCOMPARE(w.form->session().currentDirectory(), w.dir.path() + "/tables");
+}
+
+void JobsTest::noChangeDirStaysAfterGroupsDialog() {
+  test::TestWindow w;
+  w.dir.write("bin/aspects.tab", twoAspects());
+  w.chooser.answer(w.dir.write("groups/groups.tab", crlf({"group\tidentifier", "Soil\tkSoilPatchWater"})));
+  w.click(Control::generateGroupAspectsReport);
+  QCOMPARE(w.status(), QStringLiteral("File asp_grp.txt written."));
+  QCOMPARE(w.chooser.shown.size(), std::size_t(1));
+  QCOMPARE(w.chooser.shown[0].role, FileRole::groups);
+  QVERIFY(test::fileExists(w.workFile("asp_grp.txt")));
+
+  // A later aspects dialog keeps the option the groups dialog added: the units
+  // go into the unchanged current directory, not beside the chosen table.
+  std::filesystem::remove(w.binFile("aspects.tab"));
+  w.chooser.answer(w.dir.write("tables/aspects.tab", twoAspects()));
+  w.click(Control::generateCode);
+  QCOMPARE(w.chooser.shown.size(), std::size_t(2));
+  QVERIFY(w.chooser.shown[1].dialog.options & ofNoChangeDir);
+  QCOMPARE(w.form->session().currentDirectory(), w.workDir());
+  QVERIFY(allExist(w.workDir(), kUnits));
+  QVERIFY(noneExists(w.dir.path() + "/tables", kUnits));
+}
+
+void JobsTest::readOnlyGroupReport() {
+  test::TestWindow w;
+  w.dir.write("bin/aspects.tab", twoAspects());
+  std::string report = w.dir.write("work/asp_grp.txt", "old report\r\n");
+  test::makeReadOnly(report);
+  w.showActive();
+  w.click(Control::generateGroupAspectsReport);
+  QCOMPARE(w.messages.shown.size(), std::size_t(1));
+  QCOMPARE(w.messages.shown[0].first, std::string("mervox"));
+  QCOMPARE(w.messages.shown[0].second, std::string("File asp_grp.txt is read-only."));
+  QVERIFY(w.chooser.shown.empty());
+  QVERIFY(w.form->session().aspectList.empty());
+  QCOMPARE(w.status(), QStringLiteral("Click on a button to start."));
+  QCOMPARE(test::readBytes(report), std::string("old report\r\n"));
+}
+
+void JobsTest::errorBox() {
+  test::TestWindow w;
+  // A carriage return that no line feed follows, inside the second row.
+  std::string table = w.dir.write(
+      "bin/aspects.tab", crlf({"identifier\tname", test::aspectRow("kPlantHeight", "item.b"), "kBad\rX\tname"}));
+  w.click(Control::generateCode);
+  QCOMPARE(w.errors.shown.size(), std::size_t(1));
+  QCOMPARE(w.errors.shown[0].caption, std::string("Mervox converter"));
+  QCOMPARE(w.errors.shown[0].text, std::string("Problem in file input."));
+  QCOMPARE(w.errors.shown[0].details, table + ":3");
+  QCOMPARE(w.status(), QStringLiteral("Loading aspects from tab file..."));
+  QCOMPARE(w.form->session().aspectList.size(), std::size_t(1));  // what was read before the error stays
+
+  // The window stays usable. A message is cut at 255 bytes and then gets its
+  // full stop, also when it ends in one already.
+  const std::string longMessage = std::string(253, 'x') + "...";
+  w.files.failOpen[w.binFile("aspects.tab")] = longMessage;
+  w.click(Control::generateCode);
+  QCOMPARE(w.errors.shown.size(), std::size_t(2));
+  QCOMPARE(w.errors.shown[1].text, longMessage.substr(0, 255) + ".");
+  QCOMPARE(w.errors.shown[1].details, w.binFile("aspects.tab"));
+  w.files.failOpen.clear();
+  w.dir.write("bin/aspects.tab", twoAspects());
+  w.click(Control::generateCode);
+  QCOMPARE(w.errors.shown.size(), std::size_t(2));
+  QCOMPARE(w.status(), QStringLiteral("Finished. Close window to quit."));
+}
+
+void JobsTest::recordsReleasedOnce() {
+  std::vector<std::weak_ptr<HbAspect>> records;
+  {
+    test::TestWindow w;
+    w.dir.write("bin/aspects.tab", twoAspects());
+    w.dir.write("work/uhrecs.pas", pascalBlock({"a: single;", "b: single;", "c: single;"}));
+    w.dir.write("work/uhsketch.pas", pascalBlock({"a: single;"}));
+    w.dir.write("work/uhsack.pas", pascalBlock({}));
+    w.click(Control::generateReport);
+    QCOMPARE(w.status(), QStringLiteral("File asp_rep.txt written."));
+    Session& s = w.form->session();
+    QVERIFY(!s.matchedList.empty());
+    std::map<HbAspect*, long> references;
+    for (AspectList* list : {&s.aspectList, &s.variableList, &s.matchedList, &s.groupList})
+      for (const AspectRef& record : *list) {
+        ++references[record.get()];
+        records.push_back(record);
+      }
+    // Some record stands in more than one list; each is held by its lists alone.
+    QVERIFY(std::any_of(references.begin(), references.end(), [](auto& r) { return r.second > 1; }));
+    for (const auto& record : records) {
+      HbAspect* held = record.lock().get();
+      QCOMPARE(record.use_count(), references[held]);
+    }
+  }
+  for (const auto& record : records) QVERIFY(record.expired());
+}
+
+void JobsTest::overlappingClicksAreIgnored() {
+  test::TestWindow w;
+  w.dir.write("bin/aspects.tab", twoAspects());
+  w.dir.write("bin/output/groups.tab", crlf({"group\tidentifier", "Soil\tkSoilPatchWater"}));
+  w.showActive();
+  bool clickedInsideJob = false;
+  // Delivered by the first status update of the code generation.
+  QTimer::singleShot(0, [&] {
+    clickedInsideJob = w.form->jobRunning();
+    w.click(Control::generateGroupAspectsReport);
+    w.click(Control::generateCode);
+    w.click(Control::quit);
+  });
+  w.click(Control::generateCode);
+  QVERIFY(clickedInsideJob);
+  QVERIFY(!w.form->jobRunning());
+  QVERIFY(w.form->isVisible());
+  QVERIFY(!test::fileExists(w.workFile("asp_grp.txt")));
+  QVERIFY(w.form->session().groupList.empty());
+  QCOMPARE(w.status(), QStringLiteral("Finished. Close window to quit."));
+  // Once the job has ended, the buttons work again.
+  w.click(Control::generateGroupAspectsReport);
+  QCOMPARE(w.status(), QStringLiteral("File asp_grp.txt written."));
+}
+
+void JobsTest::closeDuringJobWaitsForItsEnd() {
+  test::TestWindow w;
+  w.dir.write("bin/aspects.tab", twoAspects());
+  w.showActive();
+  bool visibleAfterClose = false;
+  QTimer::singleShot(0, [&] {
+    w.form->close();
+    visibleAfterClose = w.form->isVisible();
+  });
+  w.click(Control::generateCode);
+  QVERIFY(visibleAfterClose);
+  QVERIFY(allExist(w.workDir(), kUnits));
+  QCOMPARE(w.status(), QStringLiteral("Finished. Close window to quit."));
+  QVERIFY(!w.form->isVisible());
+}
+
+QTEST_MAIN(JobsTest)
+#include "jobs_test.moc"

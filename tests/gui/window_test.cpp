@@ -1,0 +1,168 @@
+// The main window as it stands: caption, size, font, controls, the start
+// status, Quit, and a screenshot for a person to look at.
+#include <QAbstractScrollArea>
+#include <QDir>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+#include "gui_test_support.h"
+
+using mervox::gui::Control;
+
+class WindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void windowFrame();
+  void sessionOfTheProcess();
+  void controls_data();
+  void controls();
+  void tabOrder();
+  void startStatus();
+  void labelSizedToText();
+  void quitCloses();
+  void screenshot();
+};
+
+void WindowTest::windowFrame() {
+  mervox::test::TestWindow w;
+  QCOMPARE(w.form->objectName(), QStringLiteral("MervoxForm"));
+  QCOMPARE(w.form->windowTitle(), QStringLiteral("Mervox converter"));
+  QCOMPARE(w.form->size(), QSize(291, 370));
+  QCOMPARE(w.form->font().family(), QStringLiteral("Arial"));
+  QCOMPARE(w.form->font().pixelSize(), 13);
+  QCOMPARE(w.form->font().bold(), false);
+  // fonts-liberation makes Arial resolve to its metric twin.
+  QVERIFY2(QStringList({"Arial", "Liberation Sans"}).contains(QFontInfo(w.form->font()).family()),
+           qPrintable(QFontInfo(w.form->font()).family()));
+  QVERIFY(w.form->findChildren<QMenuBar*>().isEmpty());
+  QVERIFY(w.form->findChildren<QAbstractScrollArea*>().isEmpty());
+  QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
+  QVERIFY((w.form->geometry().center() - screenCentre).manhattanLength() <= 1);
+}
+
+void WindowTest::sessionOfTheProcess() {
+  mervox::gui::TMervoxForm form;
+  QCOMPARE(QString::fromStdString(form.session().currentDirectory()), QDir::currentPath());
+  QCOMPARE(QString::fromStdString(form.session().executableDirectory()), QCoreApplication::applicationDirPath() + "/");
+  QCOMPARE(QString::fromStdString(form.session().executableFileName()), QStringLiteral("window_test"));
+}
+
+void WindowTest::controls_data() {
+  QTest::addColumn<int>("control");
+  QTest::addColumn<QRect>("geometry");
+  QTest::addColumn<QString>("caption");
+  QTest::addColumn<QString>("hint");
+  QTest::addColumn<bool>("tooltip");
+  QTest::newRow("generateCode") << int(Control::generateCode) << QRect(21, 51, 251, 25) << "Generate aspect code."
+                                << "Generate ugenkeys, ugen_drw, etc. pascal code files to create aspects." << true;
+  QTest::newRow("generateReport") << int(Control::generateReport) << QRect(21, 83, 251, 25)
+                                  << "Generate aspect report."
+                                  << "Report compares variables in uhrecs, uhsketch, and uhsack with aspects." << true;
+  QTest::newRow("generateGroupAspectsReport")
+      << int(Control::generateGroupAspectsReport) << QRect(21, 116, 251, 25) << "Generate group aspect report."
+      << "Report shows aspects in aspects.tab but missing from groups.tab and vice versa." << true;
+  QTest::newRow("generateComponentsList")
+      << int(Control::generateComponentsList) << QRect(24, 152, 249, 29) << "Generate button hints file from code."
+      << "Reads all Pascal files in directory and makes button hints file, uses another hints file to link to "
+         "existing hints."
+      << false;
+  QTest::newRow("mergeTwoAspectHintFiles")
+      << int(Control::mergeTwoAspectHintFiles) << QRect(24, 188, 249, 29) << "Merge aspects file with existing hints."
+      << "Takes IDs from aspect file and links them up with existing hints in aspect hints file." << false;
+  QTest::newRow("generateAspectsHelpFile")
+      << int(Control::generateAspectsHelpFile) << QRect(24, 224, 249, 33) << "Generate aspects help file."
+      << "Writes out file in RTF format from aspect hints file to use in help system, using groups file for "
+         "ordering."
+      << false;
+  QTest::newRow("quit") << int(Control::quit) << QRect(104, 328, 69, 29) << "Quit" << "" << false;
+}
+
+void WindowTest::controls() {
+  QFETCH(int, control);
+  QFETCH(QRect, geometry);
+  QFETCH(QString, caption);
+  QFETCH(QString, hint);
+  QFETCH(bool, tooltip);
+  mervox::test::TestWindow w;
+  QPushButton* button = w.form->button(Control(control));
+  QCOMPARE(button->objectName(), QString::fromLatin1(QTest::currentDataTag()));
+  QCOMPARE(button->geometry(), geometry);
+  QCOMPARE(button->text(), caption);
+  QCOMPARE(button->property("hint").toString(), hint);
+  QCOMPARE(button->toolTip(), tooltip ? hint : QString());
+  QCOMPARE(button->font().pixelSize(), 13);
+  QCOMPARE(w.form->findChild<QPushButton*>(button->objectName()), button);
+}
+
+void WindowTest::tabOrder() {
+  mervox::test::TestWindow w;
+  w.showActive();
+  const std::vector<Control> order{Control::generateReport,         Control::generateCode,
+                                   Control::generateGroupAspectsReport, Control::quit,
+                                   Control::generateComponentsList, Control::generateAspectsHelpFile,
+                                   Control::mergeTwoAspectHintFiles, Control::generateReport};
+  QCOMPARE(QApplication::focusWidget(), w.form->button(order.front()));
+  for (std::size_t i = 1; i < order.size(); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w.form->button(order[i]));
+  }
+  QCOMPARE(w.form->messageLabel()->focusPolicy(), Qt::NoFocus);
+}
+
+void WindowTest::startStatus() {
+  mervox::test::TestWindow w;
+  QCOMPARE(w.status(), QStringLiteral("xxx"));
+  QCOMPARE(w.form->messageLabel()->textFormat(), Qt::PlainText);
+  w.showActive();
+  QCOMPARE(w.status(), QStringLiteral("Click on a button to start."));
+  // Coming back to the window (from a dialog, say) leaves a job's last text alone.
+  w.form->session().setStatus("Finished. Close window to quit.");
+  w.form->statusLine().flush();
+  QEvent activate(QEvent::WindowActivate);
+  QCoreApplication::sendEvent(w.form.get(), &activate);
+  QCOMPARE(w.status(), QStringLiteral("Finished. Close window to quit."));
+}
+
+void WindowTest::labelSizedToText() {
+  mervox::test::TestWindow w;
+  QLabel* label = w.form->messageLabel();
+  for (std::string text : {"xxx", "Loading aspects from tab file...", "<b>File x.pas</b> written."}) {
+    w.form->session().setStatus(text);
+    w.form->statusLine().flush();
+    QCOMPARE(label->text(), QString::fromStdString(text));  // markup is shown as it stands
+    QCOMPARE(label->pos(), QPoint(16, 12));
+    QCOMPARE(label->height(), 16);
+    // Wide enough for the whole text, and no wider than its natural size.
+    int advance = label->fontMetrics().horizontalAdvance(label->text());
+    QVERIFY2(label->width() >= advance && label->width() <= advance + 2, qPrintable(QString::number(label->width())));
+  }
+}
+
+void WindowTest::quitCloses() {
+  mervox::test::TestWindow w;
+  w.showActive();
+  w.click(Control::quit);
+  QVERIFY(!w.form->isVisible());
+}
+
+void WindowTest::screenshot() {
+  mervox::test::TestWindow w;
+  w.showActive();
+  QTest::qWait(50);
+  QString dir = QStringLiteral(MERVOX_BINARY_DIR "/screenshots");
+  QDir().mkpath(dir);
+  QString path = dir + "/mervox-window.png";
+  QVERIFY(w.form->grab().toImage().save(path));
+  QImage saved(path);
+  QCOMPARE(saved.size(), QSize(291, 370) * w.form->devicePixelRatio());
+}
+
+QTEST_MAIN(WindowTest)
+#include "window_test.moc"

@@ -1,0 +1,271 @@
+// controls.tab from the form units of a directory: scan rules, hints carried
+// over, the directory listing, and failures that must not lose hand-written hints.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "hints/component_hints.h"
+#include "hints_job_fixture.h"
+#include "textio/paths.h"
+
+namespace mervox {
+namespace {
+
+using test::crlf;
+using test::readBytes;
+
+const std::string kHeader = "form\ttype\tname\tshortHint\tlongHint";
+
+TEST(ComponentClassName, TableAndOutOfRange) {
+  EXPECT_EQ(componentClassName(0), "TButton");
+  EXPECT_EQ(componentClassName(8), "TEdit");
+  EXPECT_EQ(componentClassName(17), "TSpinEdit");
+  EXPECT_EQ(componentClassName(18), "");
+  EXPECT_EQ(componentClassName(-1), "");
+}
+
+class ComponentHintsTest : public test::HintsJobTest {
+ protected:
+  // Runs the job on the folder "forms" with the given hints file.
+  test::JobOutcome generate(const std::string& hintsPath) {
+    return runJob(generateComponentsList, formsDir() + "any.pas", hintsPath);
+  }
+  std::string formsDir() const { return dir.path() + "/forms/"; }
+  std::string controls() const { return formsDir() + "controls.tab"; }
+};
+
+struct ScanCase {
+  const char* what;
+  std::vector<std::string> source;
+  std::vector<std::string> hints;
+  std::vector<std::string> rows;
+};
+
+TEST_F(ComponentHintsTest, ScanRulesAndHints) {
+  const std::string longName(240, 'n');
+  const std::vector<ScanCase> cases = {
+      {"no form class", {"unit plain;", "type", "  TThing = class(TObject)", "    okButton: TButton;", "  end;"}, {}, {}},
+      {"implementation in a comment near the top",
+       {"{ the implementation follows the form }", "type", "  TAForm = class(HbForm)", "    okButton: TButton;"},
+       {},
+       {}},
+      {"Procedure in capitals does not end the scan, procedure does",
+       {"type", "  TAForm = class(HbForm)", "    okButton: TButton;", "    Procedure later: TButton;",
+        "    procedure okClick(Sender: TObject);", "    lostButton: TButton;"},
+       {},
+       {"TAForm\tTButton\tokButton\t(none)\t(none)", "TAForm\tTButton\tProcedure later\t(none)\t(none)"}},
+      {"function ends the scan; a second form class is not scanned",
+       {"  TAForm = class(HbForm)", "    a: TMemo;", "    function count: integer;", "  TBForm = class(HbForm)",
+        "    b: TMemo;"},
+       {},
+       {"TAForm\tTMemo\ta\t(none)\t(none)"}},
+      {"class names: contained names and the highest index",
+       {"  TAForm = class(HbForm)", "    nameEdit: TEditPlus;", "    countSpin: TSpinEdit;", "    ticker: TTimer;",
+        "    items: TStringList;", "    caption: string;", "    noColonButton TButton;", "    topPanel: TPanel;"},
+       {},
+       {"TAForm\tTEdit\tnameEdit\t(none)\t(none)", "TAForm\tTSpinEdit\tcountSpin\t(none)\t(none)",
+        "TAForm\tTPanel\ttopPanel\t(none)\t(none)"}},
+      {"two names on one line",
+       {"  TAForm = class(HbForm)", "    okButton, cancelButton: TBitBtn;"},
+       {},
+       {"TAForm\tTBitBtn\tokButton, cancelButton\t(none)\t(none)"}},
+      {"form name without \" =\" is empty",
+       {"  TAForm=class(HbForm)", "    okButton: TButton;"},
+       {"\tTButton\tokButton\tOK\tCloses the window"},
+       {"\tTButton\tokButton\tOK\tCloses the window"}},
+      {"hints: the last matching row wins, form and name must both match, quotes dropped",
+       {"  TAForm = class(HbForm)", "    okButton: TButton;", "    helpButton: TSpeedButton;", "    noHint: TCheckBox;"},
+       {"form\ttype\tname\tshortHint\tlongHint", "TAForm\tTButton\tokButton\tfirst\tfirst long",
+        "TAForm\tTButton\tokButton\t\"OK\"\tSaves \"all\" and closes", "TOther\tTSpeedButton\thelpButton\tno\tno",
+        "TAForm\tTSpeedButton\thelpButton\tHelp\t"},
+       {"TAForm\tTButton\tokButton\tOK\tSaves all and closes", "TAForm\tTSpeedButton\thelpButton\tHelp\t",
+        "TAForm\tTCheckBox\tnoHint\t(none)\t(none)"}},
+      {"a tab-indented declaration keeps its tab in the name and matches no hint",
+       {"\tTAForm = class(HbForm)", "\tokButton: TButton;"},
+       {"TAForm\tTButton\tokButton\tOK\tSaves", "\tTButton\tokButton\tno\tno"},
+       {"\tTAForm\tTButton\t\tokButton\t(none)\t(none)"}},
+      {"the row is cut at 255 up to its fourth tab, the long hint is whole",
+       {"  TAForm = class(HbForm)", "    " + longName + ": TButton;"},
+       {"TAForm\tTButton\t" + longName + "\tshort\tlong hint"},
+       {("TAForm\tTButton\t" + longName + "\tshort\t").substr(0, 255) + "long hint"}},
+  };
+  for (const ScanCase& c : cases) {
+    std::filesystem::remove_all(formsDir());
+    dir.write("forms/uform.pas", crlf(c.source));
+    std::string hints = dir.write("hints.tab", crlf(c.hints));
+    test::JobOutcome outcome = generate(hints);
+    EXPECT_FALSE(outcome.failed) << c.what << ": " << outcome.message;
+    std::vector<std::string> expected = {kHeader};
+    expected.insert(expected.end(), c.rows.begin(), c.rows.end());
+    EXPECT_EQ(readBytes(controls()), crlf(expected)) << c.what;
+  }
+}
+
+TEST_F(ComponentHintsTest, ListsThePascalFilesInDirectoryOrder) {
+  dir.write("forms/a.pas", crlf({"  TAForm = class(HbForm)", "    aButton: TButton;"}));
+  dir.write("forms/B.PAS", crlf({"  TBForm = class(HbForm)", "    bEdit: TEdit;"}));
+  dir.write("forms/.pas", crlf({"  THidden = class(HbForm)", "    hMemo: TMemo;"}));
+  dir.write("forms/notes.txt", crlf({"  TNoForm = class(HbForm)", "    nButton: TButton;"}));
+  dir.write("forms/sub.pas/inner.pas", "");
+  std::filesystem::create_symlink("gone.pas", formsDir() + "dangling.pas");
+  std::string hints = dir.write("hints.tab", "");
+
+  test::JobOutcome outcome = generate(hints);
+  ASSERT_FALSE(outcome.failed) << outcome.message;
+
+  const std::map<std::string, std::string> rows = {{"a.pas", "TAForm\tTButton\taButton\t(none)\t(none)"},
+                                                   {"B.PAS", "TBForm\tTEdit\tbEdit\t(none)\t(none)"},
+                                                   {".pas", "THidden\tTMemo\thMemo\t(none)\t(none)"}};
+  std::vector<std::string> expected = {kHeader};
+  std::vector<std::string> statuses;
+  for (const DirectoryEntry& entry : PosixFileLayer().listDirectory(formsDir())) {
+    auto it = rows.find(entry.name);
+    if (it == rows.end()) continue;
+    expected.push_back(it->second);
+    statuses.push_back("Looking at " + lowerAscii(formsDir() + entry.name));
+  }
+  statuses.push_back("File controls.tab written.");
+  EXPECT_EQ(readBytes(controls()), crlf(expected));
+  EXPECT_EQ(run.status.texts, statuses);
+}
+
+TEST_F(ComponentHintsTest, AFolderWithoutPascalFilesGivesTheHeaderAlone) {
+  std::string notes = dir.write("forms/notes.txt", crlf({"  TNoForm = class(HbForm)", "    nButton: TButton;"}));
+  ASSERT_FALSE(runJob(generateComponentsList, notes, dir.write("hints.tab", "")).failed);
+  EXPECT_EQ(readBytes(controls()), crlf({kHeader}));
+  EXPECT_EQ(run.status.texts, std::vector<std::string>{"File controls.tab written."});
+}
+
+TEST_F(ComponentHintsTest, DialogsAskForAPascalFileAndAHintsFile) {
+  dir.write("forms/a.pas", "");
+  std::string hints = dir.write("hints.tab", "");
+  ASSERT_FALSE(runJob(generateComponentsList, formsDir() + "a.pas", hints).failed);
+  ASSERT_EQ(run.chooser.shown.size(), 2u);
+  const auto& source = run.chooser.shown[0];
+  EXPECT_EQ(source.role, FileRole::componentSource);
+  EXPECT_EQ(source.dialog.title, "Choose a Pascal file to read all PAS files in directory");
+  EXPECT_EQ(source.dialog.filter, "Pascal files (*.pas)|*.pas");
+  EXPECT_EQ(source.dialog.options, unsigned(ofHideReadOnly | ofPathMustExist | ofFileMustExist));
+  EXPECT_EQ(source.dialog.fileName, "");
+  const auto& hintsDialog = run.chooser.shown[1];
+  EXPECT_EQ(hintsDialog.role, FileRole::componentHints);
+  EXPECT_EQ(hintsDialog.dialog.title, "Choose an existing hints file to merge with the new file");
+  EXPECT_EQ(hintsDialog.dialog.filter, "Tab files (*.tab)|*.tab");
+  EXPECT_EQ(hintsDialog.dialog.fileName, formsDir() + "a.pas");  // not preset: the last choice stays
+}
+
+TEST_F(ComponentHintsTest, CancelWritesNothing) {
+  for (int cancelled = 0; cancelled < 2; ++cancelled) {
+    std::optional<std::string> first = formsDir() + "a.pas";
+    std::optional<std::string> second = dir.write("hints.tab", "");
+    (cancelled == 0 ? first : second).reset();
+    dir.write("forms/a.pas", crlf({"  TAForm = class(HbForm)", "    aButton: TButton;"}));
+    run.chooser.answers.clear();
+    EXPECT_FALSE(runJob(generateComponentsList, first, second).failed);
+    EXPECT_FALSE(test::fileExists(controls())) << cancelled;
+    EXPECT_TRUE(run.status.texts.empty()) << cancelled;
+  }
+}
+
+TEST_F(ComponentHintsTest, RoundTripWithControlsTabAsItsOwnHintsFile) {
+  dir.write("forms/a.pas", crlf({"  TAForm = class(HbForm)", "    okButton: TButton;", "    nameEdit: TEdit;"}));
+  std::string empty = dir.write("hints.tab", "");
+  ASSERT_FALSE(generate(empty).failed);
+  EXPECT_EQ(readBytes(controls()), crlf({kHeader, "TAForm\tTButton\tokButton\t(none)\t(none)",
+                                         "TAForm\tTEdit\tnameEdit\t(none)\t(none)"}));
+  // Hints written by hand, then a component added and one removed.
+  dir.write("forms/controls.tab", crlf({kHeader, "TAForm\tTButton\tokButton\tOK\tSaves and closes",
+                                        "TAForm\tTEdit\tnameEdit\tName\tThe plant's name"}));
+  dir.write("forms/a.pas", crlf({"  TAForm = class(HbForm)", "    okButton: TButton;", "    notesMemo: TMemo;"}));
+  ASSERT_FALSE(generate(controls()).failed);
+  EXPECT_EQ(readBytes(controls()), crlf({kHeader, "TAForm\tTButton\tokButton\tOK\tSaves and closes",
+                                         "TAForm\tTMemo\tnotesMemo\t(none)\t(none)"}));
+}
+
+// Leftovers of a failed run in the folder: anything but the sources and controls.tab.
+std::vector<std::string> strayFiles(const std::string& folder) {
+  std::vector<std::string> stray;
+  for (const std::string& name : test::listFiles(folder))
+    if (name != "controls.tab" && name.find(".pas") == std::string::npos) stray.push_back(name);
+  return stray;
+}
+
+TEST_F(ComponentHintsTest, FailuresLeaveTheOldControlsTabAsItWas) {
+  const std::string old = crlf({kHeader, "TAForm\tTButton\taButton\tOK\tHand-written hint"});
+  struct Failure {
+    const char* what;
+    std::function<void(test::FaultyFiles&, const std::string& secondSource)> arrange;
+    std::string message;
+    bool namesControls;
+  };
+  const std::vector<Failure> failures = {
+      {"a source that cannot be opened midway",
+       [](test::FaultyFiles& f, const std::string& second) { f.failOpen[second] = "File not found"; },
+       "File not found", false},
+      {"a disk that fills up", [](test::FaultyFiles& f, const std::string&) { f.failWriteAfter["controls.tab"] = 60; },
+       "Disk full", true},
+  };
+  for (const Failure& failure : failures) {
+    std::filesystem::remove_all(formsDir());
+    dir.write("forms/a.pas", crlf({"  TAForm = class(HbForm)", "    aButton: TButton;"}));
+    dir.write("forms/b.pas", crlf({"  TBForm = class(HbForm)", "    bButton: TButton;"}));
+    std::string target = dir.write("forms/controls.tab", old);
+    std::string second;
+    for (const DirectoryEntry& entry : PosixFileLayer().listDirectory(formsDir()))
+      if (entry.name.ends_with(".pas")) second = formsDir() + entry.name;
+    run.files = test::FaultyFiles();
+    failure.arrange(run.files, second);
+    run.status.texts.clear();
+
+    test::JobOutcome outcome = generate(target);  // controls.tab is also the hints file
+    EXPECT_TRUE(outcome.failed) << failure.what;
+    EXPECT_EQ(outcome.message, failure.message) << failure.what;
+    EXPECT_EQ(outcome.file, failure.namesControls ? target : second) << failure.what;
+    EXPECT_EQ(readBytes(target), old) << failure.what;
+    EXPECT_EQ(strayFiles(formsDir()), std::vector<std::string>{}) << failure.what;
+    EXPECT_NE(run.status.last(), "File controls.tab written.") << failure.what;
+  }
+}
+
+TEST_F(ComponentHintsTest, AReadOnlyControlsTabFailsBeforeAnythingIsWritten) {
+  dir.write("forms/a.pas", crlf({"  TAForm = class(HbForm)", "    aButton: TButton;"}));
+  std::string target = dir.write("forms/controls.tab", "old");
+  test::makeReadOnly(target);
+  test::JobOutcome outcome = generate(dir.write("hints.tab", ""));
+  EXPECT_EQ(outcome.message, "File access denied");
+  EXPECT_EQ(outcome.file, target);
+  EXPECT_EQ(readBytes(target), "old");
+  EXPECT_EQ(strayFiles(formsDir()), std::vector<std::string>{});
+  EXPECT_TRUE(run.status.texts.empty());  // no source was looked at
+}
+
+TEST_F(ComponentHintsTest, HintsFileErrorsEndTheJobBeforeControlsTabIsCreated) {
+  dir.write("forms/a.pas", crlf({"  TAForm = class(HbForm)", "    aButton: TButton;"}));
+  const std::string row = "TAForm\tTButton\taButton\tOK\tlong";
+  struct Case {
+    std::string hints;
+    std::string message;
+    int line;
+  };
+  const std::vector<Case> cases = {
+      {test::repeatedLines(row, 16368), "", 0},
+      {test::repeatedLines(row, 16369), "List index out of bounds", 16369},
+      {crlf({row}) + "TAForm\tTButton\tb\tx\ry\r\n", "Problem in file input", 2},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(controls());
+    std::string hints = dir.write("hints.tab", c.hints);
+    test::JobOutcome outcome = generate(hints);
+    EXPECT_EQ(outcome.message, c.message) << c.line;
+    if (c.message.empty()) {
+      EXPECT_EQ(readBytes(controls()), crlf({kHeader, "TAForm\tTButton\taButton\tOK\tlong"}));
+      continue;
+    }
+    EXPECT_EQ(outcome.file, hints);
+    EXPECT_EQ(outcome.line, c.line);
+    EXPECT_FALSE(test::fileExists(controls()));
+  }
+}
+
+}  // namespace
+}  // namespace mervox

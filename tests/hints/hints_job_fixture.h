@@ -1,0 +1,50 @@
+// Running one hints job over a temporary folder, answering its two dialogs.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "support/test_support.h"
+#include "textio/error.h"
+
+namespace mervox::test {
+
+struct JobOutcome {
+  bool failed = false;
+  std::string message;
+  std::string file;
+  int line = 0;
+};
+
+class HintsJobTest : public ::testing::Test {
+ protected:
+  HintsJobTest() : run(dir.path()) {}
+
+  // Answers the two dialogs with first and second and runs the job.
+  JobOutcome runJob(void (*job)(Session&), std::optional<std::string> first, std::optional<std::string> second) {
+    run.chooser.answer(std::move(first));
+    run.chooser.answer(std::move(second));
+    JobOutcome outcome;
+    try {
+      job(run.session);
+    } catch (const Error& e) {
+      outcome = {true, e.message(), e.file(), e.line()};
+    }
+    return outcome;
+  }
+
+  TempDir dir;
+  TestSession run;
+};
+
+// rows lines of text, each ended by CR LF.
+inline std::string repeatedLines(const std::string& line, std::size_t rows) {
+  std::string text;
+  text.reserve((line.size() + 2) * rows);
+  for (std::size_t i = 0; i < rows; ++i) text += line + "\r\n";
+  return text;
+}
+
+}  // namespace mervox::test
