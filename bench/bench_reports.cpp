@@ -3,7 +3,6 @@
 // bytes with plain buffered stdio. Each runs at half and at full size, so that
 // the growth of the cost with the rows shows.
 #include <benchmark/benchmark.h>
-
 #include <unistd.h>
 
 #include <cstdio>

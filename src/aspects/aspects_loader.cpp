@@ -73,11 +73,7 @@ void readAspectRows(TextReader& f, AspectList& list) {
     std::size_t rowStart = f.position();
     auto record = std::make_shared<HbAspect>();
     readAspectRow(*record, f, fieldID);
-    try {
-      list.append(std::move(record));
-    } catch (Error& e) {
-      throw e.at(f.path(), f.lineAt(rowStart));
-    }
+    appendRow(list, std::move(record), f, rowStart);
     ++fieldID;
   }
 }

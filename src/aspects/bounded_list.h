@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "textio/error.h"
+#include "textio/text_reader.h"
 
 namespace mervox {
 
@@ -38,5 +39,16 @@ class BoundedList {
  private:
   std::vector<T> items_;
 };
+
+// Appends an item made from the input row that starts at rowStart in f; a full
+// list raises "List index out of bounds" naming f and the row's line.
+template <typename T>
+void appendRow(BoundedList<T>& list, T item, const TextReader& f, std::size_t rowStart) {
+  try {
+    list.append(std::move(item));
+  } catch (Error& e) {
+    throw e.at(f.path(), f.lineAt(rowStart));
+  }
+}
 
 }  // namespace mervox

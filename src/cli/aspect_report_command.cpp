@@ -2,7 +2,6 @@
 // sources (none or all three given; by default uhrecs.pas, uhsketch.pas and
 // uhsack.pas in the working directory).
 #include <CLI/CLI.hpp>
-
 #include <memory>
 #include <vector>
 
@@ -35,13 +34,14 @@ int runAspectReport(const AspectReportOptions& options) {
 
 void addAspectReport(CLI::App& app, Action& action) {
   auto options = std::make_shared<AspectReportOptions>();
-  CLI::App* sub = app.add_subcommand("aspect-report",
-                                     "Compare aspects.tab with the variables of the three Pascal sources (asp_rep.txt)");
+  CLI::App* sub = app.add_subcommand(
+      "aspect-report", "Compare aspects.tab with the variables of the three Pascal sources (asp_rep.txt)");
   sub->add_option("--aspects", options->aspects, "The aspects table (default: aspects.tab)");
   sub->add_option("--output-dir", options->outputDir, "Where asp_rep.txt goes (default: the working directory)");
   sub->add_flag("-v,--verbose", options->verbose, "Print every status text on stderr");
   sub->add_option("sources", options->sources,
-                  "UHRECS UHSKETCH UHSACK: the three Pascal sources (default: uhrecs.pas uhsketch.pas uhsack.pas)");
+                  "The three Pascal sources, none or all (default: uhrecs.pas uhsketch.pas uhsack.pas)")
+      ->type_name("UHRECS UHSKETCH UHSACK");
   sub->callback([options, &action] { action = [options] { return runAspectReport(*options); }; });
 }
 

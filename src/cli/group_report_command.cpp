@@ -1,6 +1,5 @@
 // mervox-cli group-report: asp_grp.txt from aspects.tab and groups.tab.
 #include <CLI/CLI.hpp>
-
 #include <memory>
 
 #include "cli/job_run.h"

@@ -5,14 +5,6 @@
 
 namespace mervox {
 
-void appendHintRow(HintList& list, THint row, const TextReader& f, std::size_t rowStart) {
-  try {
-    list.append(std::move(row));
-  } catch (Error& e) {
-    throw e.at(f.path(), f.lineAt(rowStart));
-  }
-}
-
 void readComponentHintRows(TextReader& f, HintList& list) {
   readHintRows(f, list, [](TextReader& in) {
     THint row;

@@ -22,17 +22,13 @@ struct THint {
 
 using HintList = BoundedList<THint>;
 
-// Appends a row read from f; a full list raises "List index out of bounds"
-// naming f and the line where the row starts.
-void appendHintRow(HintList& list, THint row, const TextReader& f, std::size_t rowStart);
-
 // Reads rows from the current position to the end of f, each made by
 // readRow(f), appending them to list.
 template <typename ReadRow>
 void readHintRows(TextReader& f, HintList& list, ReadRow readRow) {
   while (!f.eof()) {
     std::size_t rowStart = f.position();
-    appendHintRow(list, readRow(f), f, rowStart);
+    appendRow(list, readRow(f), f, rowStart);
   }
 }
 

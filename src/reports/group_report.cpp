@@ -21,7 +21,8 @@ constexpr std::string_view kReportName = "asp_grp.txt";
 void checkAspects(Session& session, TextWriter& out) {
   std::unordered_map<std::string, std::vector<HbAspect*>> rowsByName;
   rowsByName.reserve(session.groupList.size());
-  for (const AspectRef& row : session.groupList) rowsByName[cutAtSingleUnderscore(row->fieldIDName)].push_back(row.get());
+  for (const AspectRef& row : session.groupList)
+    rowsByName[cutAtSingleUnderscore(row->fieldIDName)].push_back(row.get());
 
   const std::size_t n = session.aspectList.size();
   const std::string total = "/" + std::to_string(n) + "...";

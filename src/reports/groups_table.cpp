@@ -2,7 +2,6 @@
 
 #include "app/session.h"
 #include "aspects/field_reader.h"
-#include "reports/list_rows.h"
 
 namespace mervox {
 
@@ -29,8 +28,7 @@ bool loadGroupsFromTabFile(Session& session) {
   session.setStatus("Loading aspects from groups file...");
   FileRequest request;
   request.role = FileRole::groups;
-  if (!session.executableDirectory().empty())
-    request.defaultPath = session.executableDirectory() + "output/groups.tab";
+  if (!session.executableDirectory().empty()) request.defaultPath = session.executableDirectory() + "output/groups.tab";
   request.dialogFileName = "groups.tab";
   request.title = "Choose a groups tab file to read groups from";
   request.filter = "Tab files (*.tab)|*.tab";

@@ -4,7 +4,6 @@
 
 #include "app/session.h"
 #include "aspects/field_reader.h"
-#include "reports/list_rows.h"
 #include "textio/paths.h"
 
 namespace mervox {
@@ -61,9 +60,7 @@ void addDeclaration(std::string_view line, const ScanState& state, AspectList& l
 
 }  // namespace
 
-bool containsText(std::string_view part, std::string_view text) {
-  return text.find(part) != std::string_view::npos;
-}
+bool containsText(std::string_view part, std::string_view text) { return text.find(part) != std::string_view::npos; }
 
 PascalTypeCodes typeCodesForPascalType(std::string_view typeText) {
   struct Exact {
@@ -71,11 +68,12 @@ PascalTypeCodes typeCodesForPascalType(std::string_view typeText) {
     PascalTypeCodes codes;
   };
   static constexpr Exact kExact[] = {
-      {"boolean", {8, 1}},         {"TColorRef", {7, 1}},   {"WzObject3D", {10, 1}},
-      {"SCurveStructure", {1, 4}}, {"arraySoilLayers", {1, 2}}, {"arrayFour", {1, 9}},
+      {"boolean", {8, 1}},         {"TColorRef", {7, 1}},           {"WzObject3D", {10, 1}},
+      {"SCurveStructure", {1, 4}}, {"arraySoilLayers", {1, 2}},     {"arrayFour", {1, 9}},
       {"arrayMonths", {1, 3}},     {"windDirectionsArray", {1, 3}}, {"arrayThree", {1, 8}},
   };
-  if (containsText("smallint", typeText)) return containsText("{ENUM}", typeText) ? PascalTypeCodes{11, 1} : PascalTypeCodes{2, 1};
+  if (containsText("smallint", typeText))
+    return containsText("{ENUM}", typeText) ? PascalTypeCodes{11, 1} : PascalTypeCodes{2, 1};
   for (const Exact& rule : kExact)
     if (typeText == rule.text) return rule.codes;
   return {};

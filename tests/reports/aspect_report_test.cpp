@@ -1,9 +1,10 @@
+#include "reports/aspect_report.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
 
-#include "reports/aspect_report.h"
 #include "reports/report_fixtures.h"
 #include "textio/error.h"
 
@@ -25,16 +26,20 @@ std::vector<std::string> accessesOf(const AspectList& list) {
 TEST(AspectReport, WritesTheExampleReport) {
   test::ReportFolder folder;
   folder.writeAspects({{"kThingCount", 1, 1, "item.part.count"}, {"kThingSize", 1, 1, "item.part.size"}});
-  folder.writeSources(pascalBlock({"{ object->thing }", "{ access->item.part }", "count: smallint;", "monthly: arrayMonths;"}));
+  folder.writeSources(
+      pascalBlock({"{ object->thing }", "{ access->item.part }", "count: smallint;", "monthly: arrayMonths;"}));
   generateReport(folder.session());
-  EXPECT_EQ(folder.report("asp_rep.txt"),
-            crlf({"Aspect kThingCount has field type 1 (Single) in aspects.tab and field type 2 (Integer) in the Pascal file.",
-                  "", kVariablesHeading, "thing\t1 Single\t3 Month\titem.part.monthly[index]\t", "", kAspectsHeading,
-                  "kThingSize\titem.part.size\t"}));
-  EXPECT_EQ(folder.run->status.texts,
-            (std::vector<std::string>{"Starting...", "Loading aspects from tab file...", "Loading uhrecs.pas...",
-                                      "Loading uhsketch.pas...", "Loading uhsack.pas...", "Comparing...",
-                                      "Comparing 0/2...", "Comparing 1/2...", "Writing...", "File asp_rep.txt written."}));
+  EXPECT_EQ(
+      folder.report("asp_rep.txt"),
+      crlf(
+          {"Aspect kThingCount has field type 1 (Single) in aspects.tab and field type 2 (Integer) in the Pascal file.",
+           "", kVariablesHeading, "thing\t1 Single\t3 Month\titem.part.monthly[index]\t", "", kAspectsHeading,
+           "kThingSize\titem.part.size\t"}));
+  EXPECT_EQ(
+      folder.run->status.texts,
+      (std::vector<std::string>{"Starting...", "Loading aspects from tab file...", "Loading uhrecs.pas...",
+                                "Loading uhsketch.pas...", "Loading uhsack.pas...", "Comparing...", "Comparing 0/2...",
+                                "Comparing 1/2...", "Writing...", "File asp_rep.txt written."}));
 }
 
 // Repeated keys on both sides, codes outside the tables, agreeing pairs.
@@ -57,34 +62,35 @@ TEST(AspectReport, PairsEveryVariableWithEveryAspectOfItsKey) {
                       pascalBlock({"{ access->item }", "twice: boolean;"}));
   Session& s = folder.session();
   generateReport(s);
-  EXPECT_EQ(folder.report("asp_rep.txt"),
-            crlf({
-                "Aspect kCount has field type 1 (Single) in aspects.tab and field type 2 (Integer) in the Pascal file.",
-                "Aspect kWeightA has field type 2 (Integer) in aspects.tab and field type 1 (Single) in the Pascal file.",
-                "Aspect kWeightA has index type 3 (Month) in aspects.tab and index type 1 (None) in the Pascal file.",
-                "Aspect kFour has index type 1 (None) in aspects.tab and index type 9 (not in list) in the Pascal file.",
-                "Aspect kOdd has field type 13 (not in list) in aspects.tab and field type 1 (Single) in the Pascal file.",
-                "Aspect kTwice has field type 1 (Single) in aspects.tab and field type 8 (Boolean) in the Pascal file.",
-                "Aspect kTwice has field type 1 (Single) in aspects.tab and field type 8 (Boolean) in the Pascal file.",
-                "",
-                kVariablesHeading,
-                "thing\t8 Boolean\t1 None\titem.part.extra\t",
-                "thing\t1 Single\t1 None\titem.part.a b\t",
-                "s\t7 Color\t1 None\titem.sk.lone\t",
-                "",
-                kAspectsHeading,
-                "kLeft\titem.part.left\t",
-                "kInner\titem.part.ab\t",
-            }));
+  EXPECT_EQ(
+      folder.report("asp_rep.txt"),
+      crlf({
+          "Aspect kCount has field type 1 (Single) in aspects.tab and field type 2 (Integer) in the Pascal file.",
+          "Aspect kWeightA has field type 2 (Integer) in aspects.tab and field type 1 (Single) in the Pascal file.",
+          "Aspect kWeightA has index type 3 (Month) in aspects.tab and index type 1 (None) in the Pascal file.",
+          "Aspect kFour has index type 1 (None) in aspects.tab and index type 9 (not in list) in the Pascal file.",
+          "Aspect kOdd has field type 13 (not in list) in aspects.tab and field type 1 (Single) in the Pascal file.",
+          "Aspect kTwice has field type 1 (Single) in aspects.tab and field type 8 (Boolean) in the Pascal file.",
+          "Aspect kTwice has field type 1 (Single) in aspects.tab and field type 8 (Boolean) in the Pascal file.",
+          "",
+          kVariablesHeading,
+          "thing\t8 Boolean\t1 None\titem.part.extra\t",
+          "thing\t1 Single\t1 None\titem.part.a b\t",
+          "s\t7 Color\t1 None\titem.sk.lone\t",
+          "",
+          kAspectsHeading,
+          "kLeft\titem.part.left\t",
+          "kInner\titem.part.ab\t",
+      }));
   EXPECT_EQ(accessesOf(s.aspectList), (std::vector<std::string>{"kLeft|item.part.left", "kInner|item.part.ab"}));
   EXPECT_EQ(accessesOf(s.variableList),
             (std::vector<std::string>{"thing|item.part.extra", "thing|item.part.a b", "s|item.sk.lone"}));
   EXPECT_EQ(accessesOf(s.matchedList),
             (std::vector<std::string>{"kCount|item.part.count", "thing|item.part.count", "kWeightA|item.part.weight",
                                       "thing|item.part.weight", "kWeightB| ITEM.part.Weight ", "thing|item.part.weight",
-                                      "kFour|item.part.four[index]", "thing|item.part.four[index]", "kOdd|item.part.odd",
-                                      "thing|item.part.odd", "kTwice|item.twice", "other|item.twice", "kTwice|item.twice",
-                                      "|item.twice"}));
+                                      "kFour|item.part.four[index]", "thing|item.part.four[index]",
+                                      "kOdd|item.part.odd", "thing|item.part.odd", "kTwice|item.twice",
+                                      "other|item.twice", "kTwice|item.twice", "|item.twice"}));
 }
 
 TEST(AspectReport, ReleasesEverySharedRecordOnce) {
@@ -116,7 +122,9 @@ TEST(AspectReport, EmptySides) {
        {{"kA", 1, 1, "a"}, {"kB", 2, 1, "b"}},
        crlf({"a: single;"}),
        {"", kVariablesHeading, "", kAspectsHeading, "kA\ta\t", "kB\tb\t"}},
-      {"no aspects", {}, pascalBlock({"a: single;", "b: smallint;"}),
+      {"no aspects",
+       {},
+       pascalBlock({"a: single;", "b: smallint;"}),
        {"", kVariablesHeading, "\t1 Single\t1 None\t.a\t", "\t2 Integer\t1 None\t.b\t", "", kAspectsHeading}},
   };
   for (const Case& c : cases) {
@@ -126,8 +134,9 @@ TEST(AspectReport, EmptySides) {
     generateReport(folder.session());
     EXPECT_EQ(folder.report("asp_rep.txt"), crlf(c.lines)) << c.name;
     const auto& texts = folder.run->status.texts;
-    EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [](const std::string& t) { return t.rfind("Comparing ", 0) == 0; }),
-              c.name == "no variables" ? 0 : 2)
+    EXPECT_EQ(
+        std::count_if(texts.begin(), texts.end(), [](const std::string& t) { return t.rfind("Comparing ", 0) == 0; }),
+        c.name == "no variables" ? 0 : 2)
         << c.name;
   }
 }
@@ -231,7 +240,8 @@ TEST(AspectReport, MatchedListOverflow) {
   EXPECT_EQ(folder.run->status.last(), "Comparing 8184/8185...");
   std::string report = folder.report("asp_rep.txt");
   EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 8184);
-  EXPECT_TRUE(report.ends_with("Aspect k8183 has field type 2 (Integer) in aspects.tab and field type 1 (Single) in the Pascal file.\r\n"));
+  EXPECT_TRUE(report.ends_with(
+      "Aspect k8183 has field type 2 (Integer) in aspects.tab and field type 1 (Single) in the Pascal file.\r\n"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
+#include "reports/group_report.h"
+
 #include <gtest/gtest.h>
 
-#include "reports/group_report.h"
 #include "reports/groups_table.h"
 #include "reports/report_fixtures.h"
 #include "textio/error.h"
@@ -35,8 +36,12 @@ std::vector<std::string> reportLines(const std::vector<std::string>& notInGroups
 
 TEST(CutAtSingleUnderscore, KeepsThePartBeforeTheOnlyUnderscore) {
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"kPlantHeight", "kPlantHeight"}, {"kPlant_height", "kPlant"}, {"kPlant_a_b", "kPlant_a_b"},
-      {"_kPlant", ""},                  {"kPlant_", "kPlant"},       {"", ""},
+      {"kPlantHeight", "kPlantHeight"},
+      {"kPlant_height", "kPlant"},
+      {"kPlant_a_b", "kPlant_a_b"},
+      {"_kPlant", ""},
+      {"kPlant_", "kPlant"},
+      {"", ""},
   };
   for (const auto& [in, out] : cases) EXPECT_EQ(cutAtSingleUnderscore(in), out) << in;
 }
@@ -155,7 +160,8 @@ TEST(GroupsTable, ErrorsNameTheFileAndLine) {
   std::string full = "h\r\n";
   for (std::size_t i = 0; i <= kListCapacity; ++i) full += "g\tk" + std::to_string(i) + "\tx\r\n";
   const std::vector<Case> cases = {
-      {"carriage return without line feed", crlf({"h", "g\tkA\tx", "g\tkB\rx", "g\tkC\tx"}), "Problem in file input", 3, 1},
+      {"carriage return without line feed", crlf({"h", "g\tkA\tx", "g\tkB\rx", "g\tkC\tx"}), "Problem in file input", 3,
+       1},
       {"one row more than the list holds", full, "List index out of bounds", int(kListCapacity) + 2, kListCapacity},
   };
   for (const Case& c : cases) {

@@ -1,6 +1,5 @@
 // mervox-cli aspect-report and group-report, run as the built program.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -33,10 +32,9 @@ std::string lines(const std::vector<std::string>& texts) {
   return text;
 }
 
-const std::string kAspectReport = crlf({"", "in uhrecs.pas or uhsketch.pas or uhsack.pas but not in aspects.tab",
-                                        "\t1 Single\t1 None\t.b\t", "",
-                                        "in aspects.tab but not in uhrecs.pas or uhsketch.pas or uhsack.pas",
-                                        "kC\t.c\t"});
+const std::string kAspectReport =
+    crlf({"", "in uhrecs.pas or uhsketch.pas or uhsack.pas but not in aspects.tab", "\t1 Single\t1 None\t.b\t", "",
+          "in aspects.tab but not in uhrecs.pas or uhsketch.pas or uhsack.pas", "kC\t.c\t"});
 
 struct AspectInputs {
   AspectInputs(const std::string& sub) {
@@ -105,15 +103,16 @@ TEST(ReportCli, GroupReport) {
   dir.write("t/my groups.tab", crlf({"group\tid\tnote", "g\tkB\tx"}));
   dir.write("t/bad.tab", crlf({"group\tid\tnote", "g\tkB\tx", "g\tk\rB\tx"}));
   dir.write("out/.keep", "");
-  const std::string expectedDefault = crlf({"Aspects in aspects.tab but not in groups.tab:", "", "kB", "",
-                                            "Aspects in groups.tab but not in aspects.tab:", "", "kZ", "",
-                                            "Aspects in groups.tab twice:", ""});
+  const std::string expectedDefault =
+      crlf({"Aspects in aspects.tab but not in groups.tab:", "", "kB", "",
+            "Aspects in groups.tab but not in aspects.tab:", "", "kZ", "", "Aspects in groups.tab twice:", ""});
 
   CliResult r = runCli(dir, dir.path(), "group-report");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(test::readBytes(dir.file("asp_grp.txt")), expectedDefault);
 
-  r = runCli(dir, dir.file("t"), "group-report -v --aspects ../aspects.tab --groups 'my groups.tab' --output-dir ../out");
+  r = runCli(dir, dir.file("t"),
+             "group-report -v --aspects ../aspects.tab --groups 'my groups.tab' --output-dir ../out");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, lines({"Starting...", "Loading aspects from tab file...", "Loading aspects from groups file...",
                           "Loading aspects from groups file...", "Checking...", "Checking 0/2...", "Checking 1/2...",

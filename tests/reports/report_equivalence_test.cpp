@@ -114,7 +114,8 @@ std::string randomPascalSource(std::mt19937& rng, int declarations) {
   const std::vector<std::string> objects = {"plant", "soil", ""};
   const std::vector<std::string> accesses = {"a", "A", " a", "b.pFlower", "c[index]", "d"};
   const std::vector<std::string> names = {"x", "X", "y", "z", "w"};
-  const std::vector<std::string> types = {"single", "smallint", "boolean", "arrayMonths", "smallint {ENUM}", "arrayFour"};
+  const std::vector<std::string> types = {"single",      "smallint",        "boolean",
+                                          "arrayMonths", "smallint {ENUM}", "arrayFour"};
   std::vector<std::string> lines;
   for (int i = 0; i < declarations; ++i) {
     if (rng() % 8 == 0) lines.push_back("{ object->" + pick(rng, objects) + " }");
@@ -125,8 +126,18 @@ std::string randomPascalSource(std::mt19937& rng, int declarations) {
 }
 
 std::vector<test::AspectRow> randomAspects(std::mt19937& rng, int rows) {
-  const std::vector<std::string> keys = {".x", ".y", "a.x", "A.X ", " a.y", "a.z[index]", "b.pFlower[kGenderMale].x",
-                                         "b.pFlower[kGenderFemale].Y", "c[index].w", "d.w", "d. w", "e.none"};
+  const std::vector<std::string> keys = {".x",
+                                         ".y",
+                                         "a.x",
+                                         "A.X ",
+                                         " a.y",
+                                         "a.z[index]",
+                                         "b.pFlower[kGenderMale].x",
+                                         "b.pFlower[kGenderFemale].Y",
+                                         "c[index].w",
+                                         "d.w",
+                                         "d. w",
+                                         "e.none"};
   std::vector<test::AspectRow> result;
   for (int i = 0; i < rows; ++i)
     result.push_back({"kA" + std::to_string(rng() % 50), int(std::vector<int>{1, 2, 8, 11, 13}[rng() % 5]),
@@ -189,8 +200,8 @@ Outcome nestedGroupReport(const AspectList& aspects, const AspectList& groups) {
 }
 
 TEST(ReportEquivalence, GroupReportMatchesTheScanOfAllPairs) {
-  const std::vector<std::string> ids = {"kA", "kA_1", "kA_2", "kA_1_2", "_kA", "kA_", "kB", "kB_x", "kB_x_y",
-                                        "kC",  "kC_c", "kD__", "k",     "k_",  "_"};
+  const std::vector<std::string> ids = {"kA",     "kA_1", "kA_2", "kA_1_2", "_kA", "kA_", "kB", "kB_x",
+                                        "kB_x_y", "kC",   "kC_c", "kD__",   "k",   "k_",  "_"};
   for (unsigned seed = 1; seed <= 6; ++seed) {
     std::mt19937 rng(seed);
     test::ReportFolder folder;
