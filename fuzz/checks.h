@@ -1,9 +1,13 @@
 // Invariants that every fuzz target checks beyond "no crash".
 #pragma once
 
+#include <initializer_list>
+#include <map>
 #include <string>
+#include <string_view>
 
 #include "textio/error.h"
+#include "textio/memory_file_layer.h"
 
 namespace mervox::fuzz {
 
@@ -11,8 +15,27 @@ namespace mervox::fuzz {
 void require(bool condition, const char* what, const std::string& detail = {});
 // The error's message is one of the program's own texts.
 void requireKnownMessage(const Error& error);
-// Every line of an output ends in CR LF (a bare CR or LF may only stand inside
-// a line where it came from the input, which the callers rule out themselves).
+// A known message that names its place: a read error (a number, a field, a
+// Boolean, a full list) one of the paths and a line; a file-layer error one of
+// the paths. The code generator's own checks name no place.
+void requireKnownError(const Error& error, std::initializer_list<std::string_view> paths);
+
+// Every line of an output ends in CR LF: the bytes end in CR LF, every CR is
+// followed by LF and every LF follows a CR.
 void requireCrLfLines(const std::string& bytes, const std::string& name);
+// The weaker form for outputs that carry whole input lines, where a bare LF of
+// the input may stand inside a line: the bytes end in CR LF and every CR is
+// followed by LF.
+void requireCrLfEndings(const std::string& bytes, const std::string& name);
+// The text (up to its Ctrl-Z) follows the CR rules and holds a LF that does
+// not follow a CR: a line read from it may hold that LF.
+bool holdsBareLineFeed(std::string_view text);
+
+using FileMap = std::map<std::string, MemoryFileLayer::File>;
+// After a job the files are those of before, bytes and read-only flags alike,
+// except the outputs, which may have been added or changed: nothing else was
+// touched and no temporary file was left behind.
+void requireOnlyChanged(const FileMap& before, const FileMap& after,
+                        std::initializer_list<std::string_view> outputs);
 
 }  // namespace mervox::fuzz

@@ -111,7 +111,8 @@ void TMervoxForm::FormDestroy() {
 bool TMervoxForm::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate && !activated_) {
     activated_ = true;
-    FormActivate();
+    // A job that runs already (the window was never active before) keeps its status texts.
+    if (!jobRunning_) FormActivate();
   }
   return QWidget::event(event);
 }
@@ -136,6 +137,9 @@ void TMervoxForm::runJob(const Job& job) {
   // would start a second job on the same lists is ignored.
   if (jobRunning_) return;
   jobRunning_ = true;
+  // The window was shown to be clicked: an activation that the platform
+  // delivers only now is no first activation that may replace the job's texts.
+  activated_ = true;
   try {
     job(session_);
   } catch (const Error& error) {

@@ -59,6 +59,7 @@ class JobsTest : public QObject {
   void recordsReleasedOnce();
   void overlappingClicksAreIgnored();
   void closeDuringJobWaitsForItsEnd();
+  void firstActivationDuringJob();
 };
 
 void JobsTest::statusAfterEachJob_data() {
@@ -284,6 +285,22 @@ void JobsTest::closeDuringJobWaitsForItsEnd() {
   QVERIFY(allExist(w.workDir(), kUnits));
   QCOMPARE(w.status(), QStringLiteral("Finished. Close window to quit."));
   QVERIFY(!w.form->isVisible());
+}
+
+void JobsTest::firstActivationDuringJob() {
+  // The window becomes active for the first time while a job runs (its first
+  // status update); the job's texts stay: after a cancelled dialog, "Starting...".
+  test::TestWindow w;
+  bool activeInsideJob = false;
+  QTimer::singleShot(0, [&] {
+    w.showActive();
+    activeInsideJob = w.form->jobRunning() && w.form->isActiveWindow();
+  });
+  w.chooser.answer(std::nullopt);
+  w.click(Control::generateCode);
+  QVERIFY(activeInsideJob);
+  QCOMPARE(w.chooser.shown.size(), std::size_t(1));
+  QCOMPARE(w.status(), QStringLiteral("Starting..."));
 }
 
 QTEST_MAIN(JobsTest)
