@@ -10,13 +10,13 @@ namespace {
 // A numeric column: the number, then the rest of the column with its tab or line end.
 std::int16_t integerColumn(TextReader& f) {
   std::int16_t value = readIntegerValue(f);
-  readTabField(f);
+  skipTabField(f);
   return value;
 }
 
 float realColumn(TextReader& f) {
   float value = readRealValue(f);
-  readTabField(f);
+  skipTabField(f);
   return value;
 }
 
@@ -29,6 +29,7 @@ void readExtraSet(AspectUnitSet& set, TextReader& f) {
 }  // namespace
 
 std::string storedAspectName(std::string_view name) {
+  if (name.size() <= 80 && name.find('\'') == std::string_view::npos) return std::string(name);
   std::string doubled = cut80(doubleApostrophes(cut80(name)));
   // Every run of apostrophes in the doubled text is even; a cut inside a pair
   // leaves an odd run at the end, whose lone half would open a Pascal string.
@@ -61,7 +62,7 @@ void readAspectRow(HbAspect& record, TextReader& f, std::int32_t fieldID) {
       f.skipLine();
       return;
     }
-    readTabField(f);
+    skipTabField(f);
     readExtraSet(set, f);
     record.unitSetCount = static_cast<std::int16_t>(r + 1);
   }

@@ -5,24 +5,50 @@
 
 namespace mervox {
 
+namespace {
+
+// The index of the first tab, line feed, carriage return or double quote in
+// text, or its size.
+std::size_t fieldStop(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (c == '\t' || c == '\n' || c == '\r' || c == '"') return i;
+  }
+  return text.size();
+}
+
+// Reads one field, handing its text to keep piece by piece (double quotes
+// left out), and consumes the character that ends it.
+template <typename Keep>
+void scanTabField(TextReader& f, Keep keep) {
+  for (;;) {
+    std::string_view rest = f.rest();
+    std::size_t stop = fieldStop(rest);
+    keep(rest.substr(0, stop));
+    f.advance(stop);
+    if (stop == rest.size()) return;  // the end of the file ends the field
+    char c = f.readChar();
+    if (c == '"') continue;
+    if (c == '\r' && !f.eof()) {
+      std::size_t crPos = f.position() - 1;
+      if (f.readChar() != '\n') f.fail(kProblemInFileInput, crPos);
+    }
+    return;
+  }
+}
+
+}  // namespace
+
 std::string readTabField(TextReader& f) {
   std::string result;
-  char c = 0;
-  bool ended = false;
-  while (!f.eof()) {
-    c = f.readChar();
-    if (c == '\t' || c == '\n' || c == '\r') {
-      ended = true;
-      break;
-    }
-    if (c == '"') continue;
-    if (result.size() < 255) result += c;
-  }
-  if (ended && c == '\r' && !f.eof()) {
-    std::size_t crPos = f.position() - 1;
-    if (f.readChar() != '\n') f.fail(kProblemInFileInput, crPos);
-  }
+  scanTabField(f, [&result](std::string_view piece) {
+    if (result.size() < 255) result.append(piece.substr(0, 255 - result.size()));
+  });
   return result;
+}
+
+void skipTabField(TextReader& f) {
+  scanTabField(f, [](std::string_view) {});
 }
 
 void readBooleanField(TextReader& f, bool& value, std::string_view aspectName) {
@@ -63,11 +89,16 @@ std::string stripQuotes(std::string_view s) {
 std::string doubleApostrophes(std::string_view s) {
   std::string result;
   result.reserve(s.size() + 8);
-  for (char c : s) {
-    result += c;
-    if (c == '\'') result += '\'';
+  for (;;) {
+    std::size_t quote = s.find('\'');
+    if (quote == std::string_view::npos) break;
+    result.append(s.substr(0, quote + 1));
+    result += '\'';
+    s.remove_prefix(quote + 1);
   }
-  return cut255(result);
+  result.append(s);
+  if (result.size() > 255) result.resize(255);
+  return result;
 }
 
 float parseBound(std::string_view text) { return parseBound(text, userDecimalSeparator()); }

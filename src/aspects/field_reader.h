@@ -15,6 +15,9 @@ namespace mervox {
 // return followed by anything but a line feed raises "Problem in file input".
 std::string readTabField(TextReader& f);
 
+// The same field read and dropped, with the same checks.
+void skipTabField(TextReader& f);
+
 inline std::int16_t readIntegerValue(TextReader& f) { return f.readInteger(); }
 inline float readRealValue(TextReader& f) { return f.readReal(); }
 

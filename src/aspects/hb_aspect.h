@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "aspects/bounded_list.h"
 
@@ -39,6 +41,10 @@ using AspectList = BoundedList<AspectRef>;
 
 // Cuts a text to the 80 characters of a text field of the record.
 std::string cut80(std::string_view text);
+inline std::string cut80(std::string&& text) {
+  if (text.size() > 80) text.resize(80);
+  return std::move(text);
+}
 
 // Display names of the field-type and index-type codes ("not in list" outside the tables).
 const char* fieldTypeName(std::int16_t code);

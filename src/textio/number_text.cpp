@@ -3,6 +3,7 @@
 #include <locale.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -38,56 +39,76 @@ std::optional<std::int32_t> parseIntegerText(std::string_view text) {
   if (i == text.size()) return std::nullopt;
   const std::int64_t limit = negative ? 2147483648LL : 2147483647LL;
   std::int64_t value = 0;
-  for (; i < text.size(); ++i) {
-    int digit = base == 16 ? hexValue(text[i]) : (isDigit(text[i]) ? text[i] - '0' : -1);
-    if (digit < 0) return std::nullopt;
-    value = value * base + digit;
-    if (value > limit) return std::nullopt;
+  if (base == 10) {
+    for (; i < text.size(); ++i) {
+      unsigned digit = static_cast<unsigned char>(text[i]) - static_cast<unsigned>('0');
+      if (digit > 9) return std::nullopt;
+      value = value * 10 + digit;
+      if (value > limit) return std::nullopt;
+    }
+  } else {
+    for (; i < text.size(); ++i) {
+      int digit = hexValue(text[i]);
+      if (digit < 0) return std::nullopt;
+      value = value * 16 + digit;
+      if (value > limit) return std::nullopt;
+    }
   }
   return static_cast<std::int32_t>(negative ? -value : value);
 }
 
 RealText parseRealText(std::string_view text, char decimalSeparator) {
   RealText result;
-  std::string normal;
-  normal.reserve(text.size());
+  // Check the grammar in place; from_chars then converts the same text.
   std::size_t i = 0;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) normal += text[i++];
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  std::size_t numberStart = i;
   bool digits = false;
-  bool point = false;
+  std::size_t point = std::string_view::npos;
   for (; i < text.size(); ++i) {
     char c = text[i];
     if (isDigit(c)) {
       digits = true;
-      normal += c;
-    } else if (c == decimalSeparator && !point) {
-      point = true;
-      normal += '.';
+    } else if (c == decimalSeparator && point == std::string_view::npos) {
+      point = i;
     } else {
       break;
     }
   }
   if (!digits) return result;
   if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
-    normal += 'e';
     ++i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) normal += text[i++];
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
     bool expDigits = false;
-    for (; i < text.size() && isDigit(text[i]); ++i) {
-      expDigits = true;
-      normal += text[i];
-    }
+    for (; i < text.size() && isDigit(text[i]); ++i) expDigits = true;
     if (!expDigits) return result;
   }
   if (i != text.size()) return result;
-  errno = 0;
-  float value = strtof_l(normal.c_str(), nullptr, cLocale());
+
+  std::string normal;
+  std::string_view number = text.substr(numberStart);
+  if (point != std::string_view::npos && decimalSeparator != '.') {
+    normal.assign(number);
+    normal[point - numberStart] = '.';
+    number = normal;
+  }
+  float value = 0.0f;
+  auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::general);
+  if (ec == std::errc::result_out_of_range || end != number.data() + number.size()) {
+    // Out of range either way: strtof tells an overflow (infinity) from an
+    // underflow (the nearest tiny value or zero).
+    std::string copy(number);
+    value = strtof_l(copy.c_str(), nullptr, cLocale());
+  } else if (ec != std::errc()) {
+    return result;
+  }
   if (std::isinf(value)) {
     result.status = RealText::overflow;
     return result;
   }
   result.status = RealText::ok;
-  result.value = value;
+  result.value = negative ? -value : value;
   return result;
 }
 

@@ -29,6 +29,11 @@ class TextReader {
   // The next character without consuming it; Ctrl-Z at the end.
   char peekChar() const { return pos_ < end_ ? bytes_[pos_] : '\x1a'; }
 
+  // The unread text up to the end or the Ctrl-Z, for readers that scan ahead.
+  std::string_view rest() const { return std::string_view(bytes_).substr(pos_, end_ - pos_); }
+  // Consumes count characters of rest().
+  void advance(std::size_t count) { pos_ += count; }
+
   // The characters up to the line end (not consumed), at most 255 of them.
   std::string readLine();
   // Passes over the rest of the line and its line end; stops before Ctrl-Z.
