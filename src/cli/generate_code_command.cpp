@@ -9,6 +9,7 @@
 
 #include "codegen/code_generator.h"
 #include "cli/job_run.h"
+#include "textio/memory_file_layer.h"
 #include "textio/paths.h"
 
 namespace mervox::cli {
@@ -25,22 +26,11 @@ class CapturingFiles : public PosixFileLayer {
 
   std::unique_ptr<ByteSink> create(const std::string& path) override {
     captured.push_back({path, {}});
-    return std::make_unique<Sink>(captured.back().bytes);
+    return std::make_unique<StringSink>(captured.back().bytes);
   }
   bool isReadOnly(const std::string&) override { return false; }
 
   std::deque<Captured> captured;
-
- private:
-  class Sink : public ByteSink {
-   public:
-    explicit Sink(std::string& bytes) : bytes_(bytes) {}
-    void write(const char* data, std::size_t size) override { bytes_.append(data, size); }
-    void close() override {}
-
-   private:
-    std::string& bytes_;
-  };
 };
 
 struct GenerateCodeOptions {

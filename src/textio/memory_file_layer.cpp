@@ -4,20 +4,6 @@
 #include "textio/paths.h"
 
 namespace mervox {
-namespace {
-
-class StringSink : public ByteSink {
- public:
-  explicit StringSink(std::string& bytes) : bytes_(bytes) {}
-  void write(const char* data, std::size_t size) override { bytes_.append(data, size); }
-  void close() override {}
-
- private:
-  std::string& bytes_;
-};
-
-}  // namespace
-
 std::string MemoryFileLayer::readFile(const std::string& path) {
   if (files.count(path + "/")) throw Error("File access denied", path);
   auto it = files.find(path);

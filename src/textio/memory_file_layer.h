@@ -9,6 +9,17 @@
 
 namespace mervox {
 
+// A sink that appends everything to a string that the caller keeps.
+class StringSink : public ByteSink {
+ public:
+  explicit StringSink(std::string& bytes) : bytes_(bytes) {}
+  void write(const char* data, std::size_t size) override { bytes_.append(data, size); }
+  void close() override {}
+
+ private:
+  std::string& bytes_;
+};
+
 class MemoryFileLayer : public FileLayer {
  public:
   struct File {
