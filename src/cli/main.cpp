@@ -1,12 +1,13 @@
 // mervox-cli: the jobs of the Mervox window, run from the command line.
 #include <CLI/CLI.hpp>
 
+#include <cerrno>
 #include <cstdio>
 #include <iostream>
 
 #include "cli/job_run.h"
 
-int main(int argc, char** argv) {
+static int runCommandLine(int argc, char** argv) {
   using namespace mervox::cli;
   CLI::App app{"Generates the aspect units of the host simulation and checks its tables.", "mervox-cli"};
   app.set_version_flag("--version", std::string("mervox-cli ") + MERVOX_VERSION, "Print the version and exit");
@@ -35,4 +36,15 @@ int main(int argc, char** argv) {
     std::cerr << "mervox-cli: " << e.what() << "\nRun 'mervox-cli --help' for more information.\n";
     return kUsage;
   }
+}
+
+// What never reached stdout (a full disk) is a failure, not a success.
+int main(int argc, char** argv) {
+  int status = runCommandLine(argc, argv);
+  std::cout.flush();
+  if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+    std::fprintf(stderr, "mervox-cli: stdout: %s.\n", mervox::messageForErrno(errno).c_str());
+    return mervox::cli::kFailed;
+  }
+  return status;
 }

@@ -1,0 +1,101 @@
+// Inputs that are not there, and folders where a file should be: the error
+// names the file, the job fails before it writes anything it should not, and
+// no output is touched that the failure comes before.
+#include <gtest/gtest.h>
+
+#include "faults/fault_fixture.h"
+
+namespace mervox::faults {
+namespace {
+
+TEST(MissingInput, EveryJobFailsWhereItOpensTheMissingFile) {
+  for (const auto& input : everyInput())
+    expectRun(input.job, [&](Workspace& ws) { ws.remove(input.name); }, 1,
+              "mervox-cli: " + input.name + ": File not found.\n", {}, jobName(input.job) + " without " + input.name);
+}
+
+TEST(MissingInput, AMissingOutputFolderFailsAtTheFirstCreate) {
+  struct Case {
+    std::string arguments;
+    std::string error;
+  };
+  const std::vector<Case> cases = {
+      {"generate-code --output-dir out", "mervox-cli: out/ugenkeys.pas: File not found."},
+      {"aspect-report --output-dir out", "mervox-cli: out/asp_rep.txt: File not found."},
+      {"group-report --output-dir out", "mervox-cli: out/asp_grp.txt: File not found."},
+      {"component-hints out forms/controls.tab", "mervox-cli: out/controls.tab: File not found."},
+      // A file where the folder should be.
+      {"generate-code --output-dir aspects.tab", "mervox-cli: aspects.tab/ugenkeys.pas: Invalid filename."},
+      {"component-hints forms/uplant.pas forms/controls.tab",
+       "mervox-cli: forms/uplant.pas/controls.tab: Invalid filename."},
+  };
+  for (const auto& c : cases) {
+    Workspace ws;
+    Snapshot before = ws.snapshot();
+    auto r = test::runCommand("'" + test::cliPath() + "' " + c.arguments, ws.path());
+    EXPECT_EQ(r.status, 1) << c.arguments;
+    EXPECT_EQ(r.err, c.error + "\n") << c.arguments;
+    expectFiles(ws.snapshot(), before, c.arguments);
+  }
+}
+
+struct FolderCase {
+  Job job;
+  std::string name;  // made a folder
+  std::vector<std::string> complete = {};  // outputs written whole before the failure
+};
+
+TEST(FolderInPlace, AFolderAsInputOrOutputIsFileAccessDenied) {
+  std::vector<FolderCase> cases;
+  for (const auto& input : everyInput()) cases.push_back({input.job, input.name});
+  // Each unit's guard passes a folder; creating it fails after the units before it.
+  for (std::size_t i = 0; i < kUnits.size(); ++i)
+    cases.push_back({Job::generateCode, kUnits[i], {kUnits.begin(), kUnits.begin() + static_cast<long>(i)}});
+  cases.insert(cases.end(), {
+      {Job::aspectReport, "asp_rep.txt"},
+      {Job::groupReport, "asp_grp.txt"},
+      {Job::mergeHints, "newhints.tab"},
+      {Job::helpFile, "asphelp.rtf"},
+  });
+  for (const auto& c : cases)
+    expectRun(c.job, [&](Workspace& ws) { ws.makeDirectory(c.name); }, 1,
+              "mervox-cli: " + c.name + ": File access denied.\n", c.complete, jobName(c.job) + " with a folder " + c.name);
+}
+
+TEST(FolderInPlace, AFolderWhereControlsTabGoesIsRefusedBeforeAnythingIsWritten) {
+  Workspace ws;
+  ws.write("hints.tab", ws.read("forms/controls.tab"));
+  ws.makeDirectory("forms/controls.tab");
+  Snapshot before = ws.snapshot();
+  auto r = test::runCommand("'" + test::cliPath() + "' component-hints forms hints.tab", ws.path());
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "mervox-cli: forms/controls.tab: File access denied.\n");
+  expectFiles(ws.snapshot(), before, "controls.tab a folder");
+}
+
+TEST(FolderInPlace, FoldersAndDanglingLinksNamedPasAreNotFormUnits) {
+  Workspace ws;
+  ws.makeDirectory("forms/sub.pas");
+  ws.write("forms/sub.pas/inner.pas", ws.read("forms/uplant.pas"));
+  ws.linkTo("forms/gone.pas", "nowhere.pas");
+  Snapshot expected = ws.snapshot();
+  expectComplete(expected, "forms/controls.tab");
+  auto r = runCli(ws, Job::componentHints);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  expectFiles(ws.snapshot(), expected, "a folder and a dangling link among the form units");
+}
+
+TEST(FolderInPlace, AFormUnitThatCannotBeOpenedEndsTheScanAndKeepsTheTarget) {
+  Workspace ws;
+  Snapshot before = ws.snapshot();
+  test::FaultyFiles files;
+  files.failOpen[ws.file("forms/usoil.pas")] = "File access denied";
+  auto r = runInSession(ws, Job::componentHints, files);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "mervox-cli: " + ws.file("forms/usoil.pas") + ": File access denied.\n");
+  expectFiles(ws.snapshot(), before, "an unreadable form unit");
+}
+
+}  // namespace
+}  // namespace mervox::faults
