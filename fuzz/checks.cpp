@@ -76,7 +76,7 @@ void requireKnownMessage(const Error& error) {
           error.message());
 }
 
-void requireKnownError(const Error& error, std::initializer_list<std::string_view> paths) {
+void requireKnownError(const Error& error, const std::vector<std::string>& paths) {
   requireKnownMessage(error);
   std::string_view m = innerMessage(error);
   if (oneOf(m, kGeneratorMessages)) return;
@@ -105,8 +105,7 @@ bool holdsBareLineFeed(std::string_view text) {
   return false;
 }
 
-void requireOnlyChanged(const FileMap& before, const FileMap& after,
-                        std::initializer_list<std::string_view> outputs) {
+void requireOnlyChanged(const FileMap& before, const FileMap& after, const std::vector<std::string>& outputs) {
   auto isOutput = [&](const std::string& path) {
     return std::find(outputs.begin(), outputs.end(), path) != outputs.end();
   };

@@ -2,13 +2,15 @@
 // is aspects.tab, found beside the executable (so the dialog is never shown),
 // and the seven units go into the current directory.
 //
-// Checked: the job ends with one of the program's errors, or with its final
-// status and seven units; a second run over the same table ends the same way,
-// with the same bytes. Each unit starts with its exact head (unit line, banner,
-// interface and uses clause) and ends with its exact ending. Every line ends in
-// CR LF with no bare CR or LF anywhere: every text a unit takes from the table
-// is a tab field or a number, and a field ends at any CR, LF or tab, so no input
-// byte can put a line break inside a line.
+// Checked: the records loaded keep their text fields to 80 characters, with
+// the display name's apostrophes in pairs; the job ends with one of the
+// program's errors, or with its final status and seven units; a second run
+// over the same table ends the same way, with the same bytes. Each unit
+// starts with its exact head (unit line, banner, interface and uses clause)
+// and ends with its exact ending. Every line ends in CR LF with no bare CR or
+// LF anywhere: every text a unit takes from the table is a tab field or a
+// number, and a field ends at any CR, LF or tab, so no input byte can put a
+// line break inside a line.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -58,6 +60,24 @@ std::string expectedHead(const std::string& unit) {
   return head + "\r\n\r\n";
 }
 
+// Text fields hold at most 80 characters; the display name has its
+// apostrophes doubled, so each run of them is even, also where it was cut.
+void checkRecords(const AspectList& aspects) {
+  for (const AspectRef& aspect : aspects) {
+    fuzz::require(aspect->fieldIDName.size() <= 80 && aspect->aspectName.size() <= 80 &&
+                      aspect->fieldAccess.size() <= 80,
+                  "a text field longer than 80", aspect->fieldIDName);
+    fuzz::require(aspect->unitSetCount >= 1 && aspect->unitSetCount <= 4, "unit set count", aspect->fieldIDName);
+    const std::string& name = aspect->aspectName;
+    for (std::size_t at = name.find('\''); at != std::string::npos; at = name.find('\'', at)) {
+      std::size_t end = name.find_first_not_of('\'', at);
+      if (end == std::string::npos) end = name.size();
+      fuzz::require((end - at) % 2 == 0, "an odd run of apostrophes in a display name", name);
+      at = end;
+    }
+  }
+}
+
 void checkUnit(const std::string& unit, const std::string& bytes) {
   fuzz::require(bytes.rfind(expectedHead(unit), 0) == 0, "unit head", unit);
   const std::string ending = unit == "ugenkeys" || unit == "ugen_sky" ? "\r\nend.\r\n\r\n" : "\r\nend.\r\n";
@@ -73,6 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   run.files.files[kAspectsPath].bytes.assign(reinterpret_cast<const char*>(data), size);
 
   const Outcome first = runJob(run);
+  checkRecords(run.session.aspectList);
   if (!first.failed) {
     fuzz::require(run.status.last() == "Finished. Close window to quit.", "final status", run.status.last());
     for (std::size_t i = 0; i < first.units.size(); ++i) checkUnit(kUnits[i], first.units[i]);
