@@ -1,8 +1,11 @@
 #include "codegen/format_bound.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace mervox {
 namespace {
@@ -115,11 +118,30 @@ void appendBound(std::string& out, float value) {
     out.append(".0");
     return;
   }
+  // A table repeats a few fractional bounds many times: the text of each is
+  // kept by the value's bits, in a small table that a later value may take over.
+  struct CachedText {
+    std::uint32_t bits = 0;
+    std::uint8_t size = 0;  // 0: empty
+    char chars[23];
+  };
+  static thread_local std::array<CachedText, 1024> cache;
+  const auto bits = std::bit_cast<std::uint32_t>(value);
+  CachedText& slot = cache[(bits * 2654435761u) >> 22];
+  if (slot.size != 0 && slot.bits == bits) {
+    out.append(slot.chars, slot.size);
+    return;
+  }
   BoundText text;
   renderBound(value, text);
   cutFractionDigits(text);
   trimTrailingZeros(text);
   out.append(text.view());
+  if (text.size > 0 && text.size <= sizeof slot.chars) {
+    slot.bits = bits;
+    slot.size = static_cast<std::uint8_t>(text.size);
+    std::copy_n(text.chars, text.size, slot.chars);
+  }
 }
 
 std::string formatBound(float value) {

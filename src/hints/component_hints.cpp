@@ -22,22 +22,34 @@ constexpr std::string_view kNoHint = "(none)";
 
 bool contains(std::string_view line, std::string_view text) { return line.find(text) != std::string_view::npos; }
 
-// The key of a component in its form. Hints fields never hold a tab, so a key
-// with one tab between form and name is never equal to another pair's key.
-std::string componentKey(const std::string& form, const std::string& name) { return form + "\t" + name; }
+// The key of a component in its form, made into key. Hints fields never hold
+// a tab, so a key with one tab between form and name is never equal to
+// another pair's key.
+void makeComponentKey(std::string_view form, std::string_view name, std::string& key) {
+  key.assign(form).append("\t").append(name);
+}
 
+std::string componentKey(const std::string& form, const std::string& name) {
+  std::string key;
+  makeComponentKey(form, name, key);
+  return key;
+}
+
+// line: a buffer that every row reuses.
 void writeComponentRow(TextWriter& out, const std::string& form, std::string_view className,
-                       const std::string& name, const THint* hint) {
-  std::string shortHint(hint ? hint->shortHint : kNoHint);
-  std::string longHint(hint ? hint->longHint : kNoHint);
-  std::string head = form + "\t" + std::string(className) + "\t" + name + "\t" + shortHint + "\t";
-  out.write(cut255(head));
+                       const std::string& name, const THint* hint, std::string& line) {
+  std::string_view shortHint = hint ? std::string_view(hint->shortHint) : kNoHint;
+  std::string_view longHint = hint ? std::string_view(hint->longHint) : kNoHint;
+  line.assign(form).append("\t").append(className).append("\t").append(name).append("\t").append(shortHint);
+  line.append("\t");
+  out.write(cut255(line));
   out.writeLine(longHint);
 }
 
 // Writes a row for every component declared in the form class of one source
 // file, up to the class's first method or the implementation part.
 void scanFormUnit(TextReader& source, const HintIndex& hints, TextWriter& out) {
+  std::string key, row;
   std::string formName;
   bool inFormClass = false;
   while (!source.eof()) {
@@ -52,13 +64,15 @@ void scanFormUnit(TextReader& source, const HintIndex& hints, TextWriter& out) {
     if (contains(line, "procedure") || contains(line, "function")) return;
     std::size_t colon = line.find(':');
     if (colon == std::string::npos) continue;
-    // Every entry is tested, so the one with the highest index that occurs wins.
+    // The entry with the highest index that occurs wins: the search goes from
+    // the last entry down and stops at the first one found.
     std::string_view className;
-    for (std::string_view entry : kComponentClasses)
-      if (contains(line, entry)) className = entry;
+    for (auto entry = kComponentClasses.rbegin(); entry != kComponentClasses.rend() && className.empty(); ++entry)
+      if (contains(line, *entry)) className = *entry;
     if (className.empty()) continue;
     std::string name = trimBlanks(std::string_view(line).substr(0, colon));
-    writeComponentRow(out, formName, className, name, hints.find(componentKey(formName, name)));
+    makeComponentKey(formName, name, key);
+    writeComponentRow(out, formName, className, name, hints.find(key), row);
   }
 }
 

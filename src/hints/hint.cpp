@@ -9,7 +9,7 @@ void readComponentHintRows(TextReader& f, HintList& list) {
   readHintRows(f, list, [](TextReader& in) {
     THint row;
     row.form = readTabField(in);
-    readTabField(in);  // the component's class is not kept
+    skipTabField(in);  // the component's class is not kept
     row.name = readTabField(in);
     row.shortHint = readTabField(in);
     row.longHint = readTabField(in);

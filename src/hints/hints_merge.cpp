@@ -18,8 +18,10 @@ void mergeRow(THint& aspectRow, const HintIndex& hintsByFieldID) {
   }
 }
 
-void writeAspectHintRow(TextWriter& out, const THint& row) {
-  out.write(cut255(row.name + "\t" + row.shortHint + "\t"));
+// line: a buffer that every row reuses.
+void writeAspectHintRow(TextWriter& out, const THint& row, std::string& line) {
+  line.assign(row.name).append("\t").append(row.shortHint).append("\t");
+  out.write(cut255(line));
   out.writeLine(row.longHint);
 }
 
@@ -63,9 +65,10 @@ void mergeTwoAspectHintFiles(Session& session) {
   TextWriter& out = newHints.writer();
   out.writeLine("FieldID\tname\thint");
   const HintIndex hintsByFieldID(hints, [](const THint& hint) { return hint.name; }, HintIndex::lastRow);
+  std::string line;
   for (THint& row : aspectRows) {
     mergeRow(row, hintsByFieldID);
-    writeAspectHintRow(out, row);
+    writeAspectHintRow(out, row, line);
   }
   newHints.commit();
   session.setStatus("File newhints.tab written.");

@@ -1,14 +1,15 @@
 #include "reports/aspect_report.h"
 
+#include <charconv>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "app/session.h"
 #include "aspects/aspects_loader.h"
-#include "aspects/field_reader.h"
+#include "reports/chained_index.h"
 #include "reports/pascal_variables.h"
+#include "reports/progress_status.h"
 #include "textio/paths.h"
 #include "textio/text_writer.h"
 
@@ -18,9 +19,14 @@ namespace {
 constexpr std::string_view kReportName = "asp_rep.txt";
 constexpr std::string_view kPascalSources[] = {"uhrecs.pas", "uhsketch.pas", "uhsack.pas"};
 
-// The pairing key of an aspect or a variable: its fieldAccess without blanks
-// at either end, A to Z in lower case.
-std::string matchKey(const HbAspect& record) { return lowerAscii(trimBlanks(record.fieldAccess)); }
+// The pairing key of an aspect or a variable, appended to keys: its
+// fieldAccess without blanks at either end, A to Z in lower case.
+void appendMatchKey(const HbAspect& record, std::string& keys) {
+  std::size_t start = keys.size();
+  keys.append(blankTrimmed(record.fieldAccess));
+  for (std::size_t i = start; i < keys.size(); ++i)
+    if (keys[i] >= 'A' && keys[i] <= 'Z') keys[i] = static_cast<char>(keys[i] - 'A' + 'a');
+}
 
 // "Aspect K has field type 1 (Single) in aspects.tab and field type 2 (Integer) in the Pascal file."
 std::string typeLine(const HbAspect& aspect, const char* kind, std::int16_t aspectCode, std::int16_t variableCode,
@@ -41,21 +47,35 @@ void writeMismatches(TextWriter& out, const HbAspect& aspect, const HbAspect& va
 // for each the aspects in list order: the order of a scan of all pairs, with
 // each key made once instead of once per pair.
 void compare(Session& session, TextWriter& out) {
-  std::unordered_map<std::string, std::vector<const AspectRef*>> aspectsByKey;
-  aspectsByKey.reserve(session.aspectList.size());
-  for (const AspectRef& aspect : session.aspectList) aspectsByKey[matchKey(*aspect)].push_back(&aspect);
+  // The aspects' keys, one after the other in one buffer that never moves.
+  const AspectList& aspects = session.aspectList;
+  std::size_t keyBytes = 0;
+  for (const AspectRef& aspect : aspects) keyBytes += aspect->fieldAccess.size();
+  std::string keys;
+  keys.reserve(keyBytes);
+  std::vector<std::size_t> keyEnds;
+  keyEnds.reserve(aspects.size());
+  for (const AspectRef& aspect : aspects) {
+    appendMatchKey(*aspect, keys);
+    keyEnds.push_back(keys.size());
+  }
+  const ChainedIndex aspectsByKey(aspects.size(), [&](std::size_t i) {
+    std::size_t start = i == 0 ? 0 : keyEnds[i - 1];
+    return std::string_view(keys).substr(start, keyEnds[i] - start);
+  });
 
   const std::size_t n = session.variableList.size();
-  const std::string total = "/" + std::to_string(n) + "...";
+  ProgressStatus status(session, "Comparing ", n);
+  std::string key;
   for (std::size_t i = 0; i < n; ++i) {
-    session.setStatus("Comparing " + std::to_string(i) + total);
+    status.show(i);
     const AspectRef& variable = session.variableList[i];
-    auto found = aspectsByKey.find(matchKey(*variable));
-    if (found == aspectsByKey.end()) continue;
-    for (const AspectRef* aspect : found->second) {
-      session.matchedList.append(*aspect);
+    key.clear();
+    appendMatchKey(*variable, key);
+    for (std::size_t a = aspectsByKey.first(key); a != ChainedIndex::npos; a = aspectsByKey.next(a)) {
+      session.matchedList.append(aspects[a]);
       session.matchedList.append(variable);
-      writeMismatches(out, **aspect, *variable);
+      writeMismatches(out, *aspects[a], *variable);
     }
   }
 }
@@ -71,18 +91,30 @@ void removeMatched(Session& session) {
   std::erase_if(session.variableList.items(), isMatched);
 }
 
+// "1 Single": a type code and its name.
+void appendTypeCode(std::string& line, std::int16_t code, const char* (*nameOf)(std::int16_t)) {
+  char digits[8];
+  line.append(digits, std::to_chars(digits, digits + sizeof digits, code).ptr).append(" ").append(nameOf(code));
+}
+
 void writeLeftovers(Session& session, TextWriter& out) {
   out.writeLine();
   out.writeLine("in uhrecs.pas or uhsketch.pas or uhsack.pas but not in aspects.tab");
+  std::string line;
   for (const AspectRef& variable : session.variableList) {
-    out.writeLine(variable->fieldIDName + "\t" + std::to_string(variable->fieldType) + " " +
-                  fieldTypeName(variable->fieldType) + "\t" + std::to_string(variable->indexType) + " " +
-                  indexTypeName(variable->indexType) + "\t" + variable->fieldAccess + "\t");
+    line.assign(variable->fieldIDName).append("\t");
+    appendTypeCode(line, variable->fieldType, fieldTypeName);
+    line.append("\t");
+    appendTypeCode(line, variable->indexType, indexTypeName);
+    line.append("\t").append(variable->fieldAccess).append("\t");
+    out.writeLine(line);
   }
   out.writeLine();
   out.writeLine("in aspects.tab but not in uhrecs.pas or uhsketch.pas or uhsack.pas");
-  for (const AspectRef& aspect : session.aspectList)
-    out.writeLine(aspect->fieldIDName + "\t" + aspect->fieldAccess + "\t");
+  for (const AspectRef& aspect : session.aspectList) {
+    line.assign(aspect->fieldIDName).append("\t").append(aspect->fieldAccess).append("\t");
+    out.writeLine(line);
+  }
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 #include "reports/group_report.h"
 
 #include <string_view>
-#include <unordered_map>
-#include <vector>
 
 #include "app/session.h"
 #include "aspects/aspects_loader.h"
+#include "reports/chained_index.h"
 #include "reports/groups_table.h"
+#include "reports/progress_status.h"
 #include "textio/text_writer.h"
 
 namespace mervox {
@@ -16,27 +16,28 @@ constexpr std::string_view kReportName = "asp_grp.txt";
 
 // Marks every groups row that an aspect matched (firstFlag) and that a
 // second aspect matched too (secondFlag); writes the aspects that matched no
-// row. Each aspect meets the rows of its match name in list order, which
-// sets the same marks as a scan of all pairs.
+// row. Each aspect meets every row of its match name, which sets the same
+// marks as a scan of all pairs: a row's marks do not depend on the others.
 void checkAspects(Session& session, TextWriter& out) {
-  std::unordered_map<std::string, std::vector<HbAspect*>> rowsByName;
-  rowsByName.reserve(session.groupList.size());
-  for (const AspectRef& row : session.groupList)
-    rowsByName[cutAtSingleUnderscore(row->fieldIDName)].push_back(row.get());
+  // The names are views into the rows' own identifiers, which stay put while the job runs.
+  const ChainedIndex rowsByName(session.groupList.size(), [&](std::size_t r) {
+    return matchNameOf(session.groupList[r]->fieldIDName);
+  });
 
   const std::size_t n = session.aspectList.size();
-  const std::string total = "/" + std::to_string(n) + "...";
+  ProgressStatus status(session, "Checking ", n);
   for (std::size_t i = 0; i < n; ++i) {
-    session.setStatus("Checking " + std::to_string(i) + total);
+    status.show(i);
     const HbAspect& aspect = *session.aspectList[i];
-    auto found = rowsByName.find(cutAtSingleUnderscore(aspect.fieldIDName));
-    if (found == rowsByName.end()) {
+    std::size_t first = rowsByName.first(matchNameOf(aspect.fieldIDName));
+    if (first == ChainedIndex::npos) {
       out.writeLine(aspect.fieldIDName);
       continue;
     }
-    for (HbAspect* row : found->second) {
-      if (row->firstFlag) row->secondFlag = true;
-      row->firstFlag = true;
+    for (std::size_t r = first; r != ChainedIndex::npos; r = rowsByName.next(r)) {
+      HbAspect& row = *session.groupList[r];
+      if (row.firstFlag) row.secondFlag = true;
+      row.firstFlag = true;
     }
   }
 }

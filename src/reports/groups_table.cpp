@@ -5,17 +5,19 @@
 
 namespace mervox {
 
-std::string cutAtSingleUnderscore(std::string_view s) {
+std::string_view matchNameOf(std::string_view s) {
   std::size_t first = s.find('_');
-  if (first == std::string_view::npos || s.find('_', first + 1) != std::string_view::npos) return std::string(s);
-  return std::string(s.substr(0, first));
+  if (first == std::string_view::npos || s.find('_', first + 1) != std::string_view::npos) return s;
+  return s.substr(0, first);
 }
+
+std::string cutAtSingleUnderscore(std::string_view s) { return std::string(matchNameOf(s)); }
 
 void readGroupRows(TextReader& f, AspectList& list) {
   while (!f.eof()) {
     std::size_t rowStart = f.position();
     auto record = std::make_shared<HbAspect>();
-    readTabField(f);  // the group's name is not needed here
+    skipTabField(f);  // the group's name is not needed here
     record->fieldIDName = cut80(readTabField(f));
     // A row of two columns has had its line end consumed by column 2: this
     // skip then passes over the whole next line.

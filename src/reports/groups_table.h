@@ -15,6 +15,8 @@ class Session;
 // The name by which identifiers are matched: the part before the only
 // underscore; the whole identifier when it holds none, or two or more.
 std::string cutAtSingleUnderscore(std::string_view s);
+// The same name as a view into s.
+std::string_view matchNameOf(std::string_view s);
 
 // Reads the rows of an open groups table (after its header) into list: of each
 // row only column 2, as fieldIDName; the rest of the line is skipped.

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/session.h"
-#include "aspects/field_reader.h"
 #include "textio/paths.h"
 
 namespace mervox {
@@ -29,38 +28,47 @@ struct ScanState {
 void addDeclaration(std::string_view line, const ScanState& state, AspectList& list, const TextReader& f,
                     std::size_t lineStart) {
   std::size_t colon = line.find(':');
-  std::string name = trimBlanks(line.substr(0, colon));
+  std::string_view name = blankTrimmed(line.substr(0, colon));
   // The character right after the colon is dropped, whatever it is.
   std::string_view afterColon = colon + 2 <= line.size() ? line.substr(colon + 2) : std::string_view();
   std::size_t semicolon = afterColon.find(';');
-  std::string typeText =
-      semicolon == std::string_view::npos ? std::string() : trimBlanks(afterColon.substr(0, semicolon));
+  std::string_view typeText =
+      semicolon == std::string_view::npos ? std::string_view() : blankTrimmed(afterColon.substr(0, semicolon));
 
   PascalTypeCodes codes = typeCodesForPascalType(typeText);
   if (containsText("[index]", state.accessPrefix)) codes.indexType = 2;
 
-  auto make = [&](const std::string& access) {
+  const std::string& prefix = state.accessPrefix;
+  auto make = [&](std::string_view between, std::string_view after) {
+    std::string access;
+    access.reserve(prefix.size() + between.size() + name.size() + after.size());
+    access.append(prefix).append(between).append(name).append(after);
     auto record = std::make_shared<HbAspect>();
     record->fieldIDName = cut80(state.objectText);
     record->fieldType = codes.fieldType;
     record->indexType = codes.indexType;
-    record->fieldAccess = cut80(access);
+    record->fieldAccess = cut80(std::move(access));
     appendRow(list, std::move(record), f, lineStart);
   };
-  const std::string& prefix = state.accessPrefix;
   if (containsText("array", typeText)) {
-    make(prefix + "." + name + "[index]");
+    make(".", "[index]");
   } else if (containsText("pFlower", prefix) || containsText("pInflor", prefix)) {
-    make(prefix + "[kGenderFemale]." + name);
-    make(prefix + "[kGenderMale]." + name);
+    make("[kGenderFemale].", "");
+    make("[kGenderMale].", "");
   } else {
-    make(prefix + "." + name);
+    make(".", "");
   }
 }
 
 }  // namespace
 
 bool containsText(std::string_view part, std::string_view text) { return text.find(part) != std::string_view::npos; }
+
+std::string_view blankTrimmed(std::string_view text) {
+  std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
 
 PascalTypeCodes typeCodesForPascalType(std::string_view typeText) {
   struct Exact {

@@ -16,6 +16,9 @@ class Session;
 // part occurs anywhere in text (exact, case-sensitive).
 bool containsText(std::string_view part, std::string_view text);
 
+// The text without blanks at either end, as a view into it.
+std::string_view blankTrimmed(std::string_view text);
+
 struct PascalTypeCodes {
   std::int16_t fieldType = 1;
   std::int16_t indexType = 1;
