@@ -153,6 +153,9 @@ void TMervoxForm::runJob(const Job& job) {
     reportError(error.what(), {}, 0);
   }
   status_.flush();
+  // Input that came in since the last dispatch still meets the running job,
+  // so a click made during the job is ignored rather than run after it.
+  status_.dispatch();
   jobRunning_ = false;
   if (closeRequested_) {
     closeRequested_ = false;

@@ -20,7 +20,12 @@ void StatusLine::setStatus(const std::string& text) {
     flush();
   else if (!trailing_.isActive())
     trailing_.start(kRefreshMilliseconds - static_cast<int>(lastShown_.elapsed()));
+  if (!lastDispatch_.isValid() || lastDispatch_.elapsed() >= kDispatchMilliseconds) dispatch();
+}
+
+void StatusLine::dispatch() {
   QCoreApplication::processEvents();
+  lastDispatch_.restart();
 }
 
 void StatusLine::flush() {

@@ -16,6 +16,10 @@ class StatusLine : public QObject, public StatusSink {
  public:
   // The label is repainted at most once per interval while texts stream in.
   static constexpr int kRefreshMilliseconds = 25;
+  // Waiting window events (input, paints) are dispatched at most this often
+  // while texts stream in: fast enough for any input, and a job with one
+  // text per record does not spend its time polling for events.
+  static constexpr int kDispatchMilliseconds = 2;
   // Height of the label; its width follows its text.
   static constexpr int kLabelHeight = 16;
 
@@ -28,12 +32,15 @@ class StatusLine : public QObject, public StatusSink {
   void setStatus(const std::string& text) override;
   // Puts the latest text on the label now.
   void flush();
+  // Dispatches the window events waiting now.
+  void dispatch();
 
  private:
   QLabel& label_;
   std::string pending_;
   bool dirty_ = false;
   QElapsedTimer lastShown_;
+  QElapsedTimer lastDispatch_;
   QTimer trailing_;
 };
 
