@@ -36,7 +36,7 @@ void checkReal(std::string_view text, char separator) {
 }
 
 void checkStoredName(std::string_view text) {
-  std::string stored = storedAspectName(text);
+  std::string stored = storedAspectName(std::string(text));
   fuzz::require(stored.size() <= 80, "stored name longer than 80");
   fuzz::require(doubleApostrophes(text.substr(0, 80)).rfind(stored, 0) == 0, "stored name is no prefix of the doubled");
   for (std::size_t at = stored.find('\''); at != std::string::npos;) {

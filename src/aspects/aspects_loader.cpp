@@ -28,8 +28,8 @@ void readExtraSet(AspectUnitSet& set, TextReader& f) {
 
 }  // namespace
 
-std::string storedAspectName(std::string_view name) {
-  if (name.size() <= 80 && name.find('\'') == std::string_view::npos) return std::string(name);
+std::string storedAspectName(std::string name) {
+  if (name.size() <= 80 && name.find('\'') == std::string::npos) return name;
   std::string doubled = cut80(doubleApostrophes(cut80(name)));
   // Every run of apostrophes in the doubled text is even; a cut inside a pair
   // leaves an odd run at the end, whose lone half would open a Pascal string.

@@ -24,6 +24,6 @@ void readAspectRow(HbAspect& record, TextReader& f, std::int32_t fieldID);
 
 // The display name as stored: apostrophes doubled, cut to 80 characters
 // before and after, never ending in the lone half of a doubled apostrophe.
-std::string storedAspectName(std::string_view name);
+std::string storedAspectName(std::string name);
 
 }  // namespace mervox

@@ -59,6 +59,16 @@ std::string_view TextReader::takeNumberText(std::size_t maxLength) {
 
 std::int16_t TextReader::readInteger() {
   std::size_t start = skipToNumber();
+  // Most numbers of a table are a few decimal digits ended by a tab or a line
+  // end: read those in one pass; everything else takes the general way.
+  std::uint32_t quick = 0;
+  std::size_t i = start;
+  while (i < end_ && i - start < 9 && static_cast<unsigned char>(bytes_[i] - '0') <= 9)
+    quick = quick * 10 + static_cast<unsigned char>(bytes_[i++] - '0');
+  if (i > start && (i == end_ || static_cast<unsigned char>(bytes_[i]) <= 32)) {
+    pos_ = i;
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(quick & 0xFFFFu));
+  }
   std::string_view text = takeNumberText(32);
   if (text.empty()) return 0;
   auto value = parseIntegerText(text);
