@@ -17,6 +17,10 @@ Session::Session(StatusSink& status, FileChooser& chooser, MessageWindow& messag
 
 void Session::setStatus(std::string_view text) { status_.setStatus(cut255(text)); }
 
+std::string Session::pathBesideExecutable(std::string_view name) const {
+  return executableDirectory_.empty() ? std::string() : executableDirectory_ + std::string(name);
+}
+
 std::string Session::pathInCurrentDirectory(std::string_view name) const {
   return joinPath(currentDirectory_, name);
 }

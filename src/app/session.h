@@ -23,6 +23,26 @@ struct FileRequest {
   unsigned options = 0;  // added to the dialog's options
 };
 
+inline constexpr const char* kTabFilesFilter = "Tab files (*.tab)|*.tab";
+inline constexpr const char* kPascalFilesFilter = "Pascal files (*.pas)|*.pas";
+
+// A request for an existing file: the dialog offers no read-only box and
+// takes only a file that exists, plus moreOptions. fileName presets the
+// dialog's file name (nullopt keeps the last one); defaultPath is taken
+// without a dialog when a file exists there (empty: always the dialog).
+inline FileRequest existingFileRequest(FileRole role, std::string title, std::string filter,
+                                       std::optional<std::string> fileName, std::string defaultPath = {},
+                                       unsigned moreOptions = 0) {
+  FileRequest request;
+  request.role = role;
+  request.defaultPath = std::move(defaultPath);
+  request.dialogFileName = std::move(fileName);
+  request.title = std::move(title);
+  request.filter = std::move(filter);
+  request.options = ofHideReadOnly | ofPathMustExist | ofFileMustExist | moreOptions;
+  return request;
+}
+
 class Session {
  public:
   // currentDirectory: where bare output names go ("" is the process's working
@@ -43,6 +63,8 @@ class Session {
   // The directory of the executable, with its trailing "/" (empty when unknown).
   const std::string& executableDirectory() const { return executableDirectory_; }
   const std::string& executableFileName() const { return executableFileName_; }
+  // A name relative to the executable's directory; empty when that is unknown.
+  std::string pathBesideExecutable(std::string_view name) const;
   // A bare file name in the current directory.
   std::string pathInCurrentDirectory(std::string_view name) const;
 

@@ -81,14 +81,9 @@ void readAspectRows(TextReader& f, AspectList& list) {
 
 bool loadAspectsFromTabFile(Session& session) {
   session.setStatus("Starting...");
-  FileRequest request;
-  request.role = FileRole::aspects;
-  if (!session.executableDirectory().empty()) request.defaultPath = session.executableDirectory() + "aspects.tab";
-  request.dialogFileName = "aspects.tab";
-  request.title = "Choose an aspects tab file to read the aspects from";
-  request.filter = "Tab files (*.tab)|*.tab";
-  request.options = ofHideReadOnly | ofPathMustExist | ofFileMustExist;
-  std::optional<std::string> path = session.locateFile(request);
+  std::optional<std::string> path = session.locateFile(
+      existingFileRequest(FileRole::aspects, "Choose an aspects tab file to read the aspects from", kTabFilesFilter,
+                          "aspects.tab", session.pathBesideExecutable("aspects.tab")));
   if (!path) return false;
   session.setStatus("Loading aspects from tab file...");
   TextReader f = TextReader::open(session.files(), *path);

@@ -36,9 +36,9 @@ void addAspectReport(CLI::App& app, Action& action) {
   auto options = std::make_shared<AspectReportOptions>();
   CLI::App* sub = app.add_subcommand(
       "aspect-report", "Compare aspects.tab with the variables of the three Pascal sources (asp_rep.txt)");
-  sub->add_option("--aspects", options->aspects, "The aspects table (default: aspects.tab)");
-  sub->add_option("--output-dir", options->outputDir, "Where asp_rep.txt goes (default: the working directory)");
-  sub->add_flag("-v,--verbose", options->verbose, "Print every status text on stderr");
+  addAspectsOption(*sub, options->aspects);
+  addOutputDirOption(*sub, options->outputDir, "Where asp_rep.txt goes");
+  addVerboseFlag(*sub, options->verbose);
   sub->add_option("sources", options->sources,
                   "The three Pascal sources, none or all (default: uhrecs.pas uhsketch.pas uhsack.pas)")
       ->type_name("UHRECS UHSKETCH UHSACK");

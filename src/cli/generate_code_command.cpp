@@ -71,11 +71,11 @@ int runGenerateCode(const GenerateCodeOptions& options) {
 void addGenerateCode(CLI::App& app, Action& action) {
   auto options = std::make_shared<GenerateCodeOptions>();
   CLI::App* sub = app.add_subcommand("generate-code", "Write the seven Pascal units from aspects.tab");
-  sub->add_option("--aspects", options->aspects, "The aspects table (default: aspects.tab)");
-  sub->add_option("--output-dir", options->outputDir, "Where the units go (default: the working directory)");
+  addAspectsOption(*sub, options->aspects);
+  addOutputDirOption(*sub, options->outputDir, "Where the units go");
   sub->add_flag("--check", options->check,
                 "Write nothing; list the units that would change (exit status 1 if any)");
-  sub->add_flag("-v,--verbose", options->verbose, "Print every status text on stderr");
+  addVerboseFlag(*sub, options->verbose);
   sub->callback([options, &action] { action = [options] { return runGenerateCode(*options); }; });
 }
 

@@ -27,10 +27,10 @@ int runGroupReport(const GroupReportOptions& options) {
 void addGroupReport(CLI::App& app, Action& action) {
   auto options = std::make_shared<GroupReportOptions>();
   CLI::App* sub = app.add_subcommand("group-report", "Compare aspects.tab with groups.tab (asp_grp.txt)");
-  sub->add_option("--aspects", options->aspects, "The aspects table (default: aspects.tab)");
+  addAspectsOption(*sub, options->aspects);
   sub->add_option("--groups", options->groups, "The groups table (default: groups.tab)");
-  sub->add_option("--output-dir", options->outputDir, "Where asp_grp.txt goes (default: the working directory)");
-  sub->add_flag("-v,--verbose", options->verbose, "Print every status text on stderr");
+  addOutputDirOption(*sub, options->outputDir, "Where asp_grp.txt goes");
+  addVerboseFlag(*sub, options->verbose);
   sub->callback([options, &action] { action = [options] { return runGroupReport(*options); }; });
 }
 

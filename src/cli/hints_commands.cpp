@@ -31,7 +31,7 @@ void addTwoFileCommand(CLI::App& app, Action& action, const TwoFileCommand& comm
                        std::function<int(const TwoFiles&)> runner) {
   auto files = std::make_shared<TwoFiles>();
   CLI::App* sub = app.add_subcommand(command.name, command.description);
-  sub->add_flag("-v,--verbose", files->verbose, "Print every status text on stderr");
+  addVerboseFlag(*sub, files->verbose);
   sub->add_option(command.firstName, files->first, command.firstHelp)->required();
   sub->add_option(command.secondName, files->second, command.secondHelp)->required();
   sub->callback([files, runner, &action] { action = [files, runner] { return runner(*files); }; });

@@ -1,5 +1,7 @@
 #include "cli/job_run.h"
 
+#include <CLI/CLI.hpp>
+
 #include <unistd.h>
 
 #include <new>
@@ -38,6 +40,18 @@ int JobRun::run(const std::function<void(Session&)>& job) {
   }
   err_.settle();
   return kDone;
+}
+
+void addVerboseFlag(CLI::App& sub, bool& verbose) {
+  sub.add_flag("-v,--verbose", verbose, "Print every status text on stderr");
+}
+
+void addAspectsOption(CLI::App& sub, std::string& aspects) {
+  sub.add_option("--aspects", aspects, "The aspects table (default: aspects.tab)");
+}
+
+void addOutputDirOption(CLI::App& sub, std::string& outputDir, const std::string& where) {
+  sub.add_option("--output-dir", outputDir, where + " (default: the working directory)");
 }
 
 }  // namespace mervox::cli

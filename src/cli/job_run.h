@@ -49,6 +49,12 @@ class JobRun {
 // The selected subcommand's work, set while the command line is parsed.
 using Action = std::function<int()>;
 
+// The options that several subcommands share.
+void addVerboseFlag(CLI::App& sub, bool& verbose);
+void addAspectsOption(CLI::App& sub, std::string& aspects);
+// where: what goes there, e.g. "Where the units go".
+void addOutputDirOption(CLI::App& sub, std::string& outputDir, const std::string& where);
+
 void addGenerateCode(CLI::App& app, Action& action);
 void addComponentHints(CLI::App& app, Action& action);
 void addMergeHints(CLI::App& app, Action& action);

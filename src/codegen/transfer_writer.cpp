@@ -35,59 +35,46 @@ void appendFunctionHead(std::string& out, std::string_view word) {
   appendLine(out, " do case fieldID of");
 }
 
-// "    N: ", the start of every entry.
-void appendEntryHead(std::string& out, const HbAspect& aspect) {
-  out.append("    ").append(aspect.fieldIDName).append(": ");
-}
-
 void appendTransferFieldLine(std::string& out, const HbAspect& aspect) {
+  const std::int16_t type = aspect.transferType;
+  if (type == kNoTransfer) return;
+  if (type < 1 || type > 7) throw Error("writeTransferFieldLineForAspect: transfer type zero");
+  // "    N: ", then the call on the same line (types 6 and 7) or on the next.
+  out.append("    ").append(aspect.fieldIDName).append(": ");
+  if (type == 6) {
+    appendLine(out, "transferStorageOrganLumping(d, smallint(v));");
+    return;
+  }
+  if (type == 7) {
+    appendLine(out, "transferHarvestBundling(d, boolean(v), index);");
+    return;
+  }
+  appendLine(out, "");
   const std::string& access = aspect.fieldAccess;
-  switch (aspect.transferType) {
+  switch (type) {
     case 1:
-      appendEntryHead(out, aspect);
-      appendLine(out, "");
       out.append("      MFD(").append(access);
       appendLine(out, ", v, ft, d);");
       return;
     case 2:
-      appendEntryHead(out, aspect);
-      appendLine(out, "");
       out.append("      BDConvert(").append(access);
       appendLine(out, ",");
       out.append("          v, ").append(aspect.fieldIDName);
       appendLine(out, ", dM, ft, d, index, updateList);");
       return;
     case 3:
-      appendEntryHead(out, aspect);
-      appendLine(out, "");
       out.append("      Utils_GetSetSCurveValue(d, ").append(access);
       appendLine(out, ", index, v);");
       return;
     case 4:
-      appendEntryHead(out, aspect);
-      appendLine(out, "");
       out.append("      transferHarvestItemTemplate(d, ").append(access);
       appendLine(out, ",");
       appendLine(out, "          HbHarvestItemTemplate(v));");
       return;
-    case 5:
-      appendEntryHead(out, aspect);
-      appendLine(out, "");
+    default:  // 5
       out.append("      transferObject3D(d, ").append(access);
       appendLine(out, ", WzObject3D(v));");
       return;
-    case 6:
-      appendEntryHead(out, aspect);
-      appendLine(out, "transferStorageOrganLumping(d, smallint(v));");
-      return;
-    case 7:
-      appendEntryHead(out, aspect);
-      appendLine(out, "transferHarvestBundling(d, boolean(v), index);");
-      return;
-    case kNoTransfer:
-      return;
-    default:
-      throw Error("writeTransferFieldLineForAspect: transfer type zero");
   }
 }
 

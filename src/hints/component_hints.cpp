@@ -5,7 +5,6 @@
 
 #include "app/session.h"
 #include "aspects/field_reader.h"
-#include "hints/hints_dialog.h"
 #include "hints/replacement_file.h"
 #include "textio/error.h"
 #include "textio/paths.h"
@@ -90,12 +89,13 @@ std::string componentClassName(std::int16_t index) {
 
 void generateComponentsList(Session& session) {
   std::optional<std::string> pascalFile = session.locateFile(
-      hintsDialogRequest(FileRole::componentSource, "Choose a Pascal file to read all PAS files in directory",
-                         "Pascal files (*.pas)|*.pas"));
+      existingFileRequest(FileRole::componentSource, "Choose a Pascal file to read all PAS files in directory",
+                          kPascalFilesFilter, std::nullopt));
   if (!pascalFile) return;
   std::string sourceDir = directoryOf(*pascalFile);
   std::optional<std::string> hintsFile = session.locateFile(
-      hintsDialogRequest(FileRole::componentHints, "Choose an existing hints file to merge with the new file"));
+      existingFileRequest(FileRole::componentHints, "Choose an existing hints file to merge with the new file",
+                          kTabFilesFilter, std::nullopt));
   if (!hintsFile) return;
 
   HintList hints;

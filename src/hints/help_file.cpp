@@ -3,7 +3,6 @@
 #include "app/session.h"
 #include "aspects/field_reader.h"
 #include "hints/hint.h"
-#include "hints/hints_dialog.h"
 #include "textio/error.h"
 #include "textio/paths.h"
 #include "textio/text_writer.h"
@@ -46,10 +45,12 @@ void writeGroups(TextReader& groups, const HintList& hints, TextWriter& out) {
 
 void generateAspectsHelpFile(Session& session) {
   std::optional<std::string> groupsFile =
-      session.locateFile(hintsDialogRequest(FileRole::helpGroups, "Choose a Groups file to read groups from"));
+      session.locateFile(existingFileRequest(FileRole::helpGroups, "Choose a Groups file to read groups from",
+                                                         kTabFilesFilter, std::nullopt));
   if (!groupsFile) return;
   std::optional<std::string> hintsFile =
-      session.locateFile(hintsDialogRequest(FileRole::helpHints, "Choose an aspect hints file for the aspect help"));
+      session.locateFile(existingFileRequest(FileRole::helpHints, "Choose an aspect hints file for the aspect help",
+                                                         kTabFilesFilter, std::nullopt));
   if (!hintsFile) return;
 
   session.setStatus("Reading groups and hints . . . ");

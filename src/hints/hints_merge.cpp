@@ -2,7 +2,6 @@
 
 #include "app/session.h"
 #include "aspects/field_reader.h"
-#include "hints/hints_dialog.h"
 #include "hints/replacement_file.h"
 #include "textio/error.h"
 #include "textio/paths.h"
@@ -39,10 +38,10 @@ void readAspectIdentifierRows(TextReader& f, HintList& list) {
 }
 
 void mergeTwoAspectHintFiles(Session& session) {
-  std::optional<std::string> aspectsFile = session.locateFile(hintsDialogRequest(
+  std::optional<std::string> aspectsFile = session.locateFile(existingFileRequest(
       FileRole::mergeAspects, "Choose an aspects file to use the IDs and names", kTabFilesFilter, "aspects.tab"));
   if (!aspectsFile) return;
-  std::optional<std::string> hintsFile = session.locateFile(hintsDialogRequest(
+  std::optional<std::string> hintsFile = session.locateFile(existingFileRequest(
       FileRole::mergeHints, "Choose an existing aspect hints file to use the hints", kTabFilesFilter,
       "asphints.tab"));
   if (!hintsFile) return;

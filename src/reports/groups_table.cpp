@@ -28,14 +28,9 @@ void readGroupRows(TextReader& f, AspectList& list) {
 
 bool loadGroupsFromTabFile(Session& session) {
   session.setStatus("Loading aspects from groups file...");
-  FileRequest request;
-  request.role = FileRole::groups;
-  if (!session.executableDirectory().empty()) request.defaultPath = session.executableDirectory() + "output/groups.tab";
-  request.dialogFileName = "groups.tab";
-  request.title = "Choose a groups tab file to read groups from";
-  request.filter = "Tab files (*.tab)|*.tab";
-  request.options = ofHideReadOnly | ofNoChangeDir | ofPathMustExist | ofFileMustExist;
-  std::optional<std::string> path = session.locateFile(request);
+  std::optional<std::string> path = session.locateFile(
+      existingFileRequest(FileRole::groups, "Choose a groups tab file to read groups from", kTabFilesFilter,
+                          "groups.tab", session.pathBesideExecutable("output/groups.tab"), ofNoChangeDir));
   if (!path) return false;
   session.setStatus("Loading aspects from groups file...");
   TextReader f = TextReader::open(session.files(), *path);

@@ -111,14 +111,10 @@ void scanPascalVariables(TextReader& f, AspectList& list) {
 }
 
 bool readPascalVariables(Session& session, std::string_view defaultFileName) {
-  FileRequest request;
-  request.role = FileRole::pascalSource;
-  request.defaultPath = session.pathInCurrentDirectory(defaultFileName);
-  request.dialogFileName = std::string(defaultFileName);
-  request.title = "Choose Pascal file to read variables (uhrecs, uhsketch, uhsack)";
-  request.filter = "Pascal files (*.pas)|*.pas";
-  request.options = ofHideReadOnly | ofPathMustExist | ofFileMustExist;
-  std::optional<std::string> path = session.locateFile(request);
+  std::optional<std::string> path = session.locateFile(
+      existingFileRequest(FileRole::pascalSource, "Choose Pascal file to read variables (uhrecs, uhsketch, uhsack)",
+                          kPascalFilesFilter, std::string(defaultFileName),
+                          session.pathInCurrentDirectory(defaultFileName)));
   if (!path) return false;
   session.setStatus("Loading " + lowerAscii(fileNameOf(*path)) + "...");
   TextReader f = TextReader::open(session.files(), *path);

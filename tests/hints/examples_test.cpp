@@ -87,7 +87,9 @@ TEST_F(ExamplesTest, TheHelpFileOpensInAnRtfReader) {
     std::string group = readTabField(groups);
     std::string fieldID = readTabField(groups);
     groups.skipLine();
-    if (!group.empty()) EXPECT_NE(html.find(htmlText(group)), std::string::npos) << "heading " << group;
+    if (!group.empty()) {
+      EXPECT_NE(html.find(htmlText(group)), std::string::npos) << "heading " << group;
+    }
     auto it = nameOf.find(fieldID);
     if (it == nameOf.end()) continue;
     EXPECT_NE(html.find("<strong>" + htmlText(stripQuotes(it->second)) + "</strong>:"), std::string::npos)

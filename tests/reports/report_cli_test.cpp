@@ -90,7 +90,9 @@ TEST(ReportCli, AspectReportOutcomes) {
     CliResult r = runCli(in.dir, in.dir.path(), c.args);
     EXPECT_EQ(r.status, c.status) << c.name << ": " << r.err;
     EXPECT_EQ(r.err.substr(0, c.errStart.size()), c.errStart) << c.name;
-    if (c.status == 2) EXPECT_NE(r.err.find("--help"), std::string::npos) << c.name;
+    if (c.status == 2) {
+      EXPECT_NE(r.err.find("--help"), std::string::npos) << c.name;
+    }
     EXPECT_FALSE(test::fileExists(in.dir.file("asp_rep.txt"))) << c.name;
     EXPECT_EQ(test::readBytes(in.dir.file("ro/asp_rep.txt")), "old") << c.name;
   }
