@@ -1,6 +1,52 @@
 #include "aspects/hb_aspect.h"
 
 namespace mervox {
+namespace {
+
+// The memory of freed record blocks, for the next blocks made on this thread.
+// Plain storage with no destructor, so that a block freed late in the thread's
+// life still finds it.
+struct SpareBlocks {
+  static constexpr std::size_t kMost = 128;
+  std::size_t bytes = 0;  // the size of every block kept
+  std::size_t count = 0;
+  void* blocks[kMost];
+};
+thread_local SpareBlocks spareBlocks;
+
+template <typename T>
+struct BlockAllocator {
+  using value_type = T;
+  BlockAllocator() = default;
+  template <typename U>
+  BlockAllocator(const BlockAllocator<U>&) {}
+
+  T* allocate(std::size_t n) {
+    SpareBlocks& spares = spareBlocks;
+    if (spares.count > 0 && spares.bytes == n * sizeof(T)) return static_cast<T*>(spares.blocks[--spares.count]);
+    return static_cast<T*>(::operator new(n * sizeof(T)));
+  }
+  void deallocate(T* p, std::size_t n) {
+    SpareBlocks& spares = spareBlocks;
+    if (spares.count == 0) spares.bytes = n * sizeof(T);
+    if (spares.bytes == n * sizeof(T) && spares.count < SpareBlocks::kMost) {
+      spares.blocks[spares.count++] = p;
+      return;
+    }
+    ::operator delete(p);
+  }
+  template <typename U>
+  bool operator==(const BlockAllocator<U>&) const { return true; }
+};
+
+}  // namespace
+
+// Storage for kBlockSize records, left unwritten; aligned as the records need.
+std::shared_ptr<unsigned char[]> AspectPool::newAspectBlock() {
+  static_assert(alignof(HbAspect) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+  return std::allocate_shared_for_overwrite<unsigned char[]>(BlockAllocator<unsigned char>(),
+                                                             kBlockSize * sizeof(HbAspect));
+}
 
 std::string cut80(std::string_view text) { return std::string(text.substr(0, 80)); }
 

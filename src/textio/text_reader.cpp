@@ -2,20 +2,59 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "textio/error.h"
 #include "textio/number_text.h"
 
 namespace mervox {
 
+namespace {
+
+// Buffers of files read and closed on this thread, for the next ones to read
+// into: a job reads a few files, often the same ones again, and reusing their
+// memory spares allocating, clearing and mapping it afresh each time.
+constexpr std::size_t kSpareBuffers = 4;
+constexpr std::size_t kLargestSpare = std::size_t{64} << 20;
+
+std::vector<std::string>& spareBuffers() {
+  thread_local std::vector<std::string> spares;
+  return spares;
+}
+
+std::string takeSpareBuffer() {
+  std::vector<std::string>& spares = spareBuffers();
+  if (spares.empty()) return {};
+  std::string buffer = std::move(spares.back());
+  spares.pop_back();
+  return buffer;
+}
+
+}  // namespace
+
 TextReader TextReader::open(FileLayer& files, const std::string& path) {
-  return TextReader(path, files.readFile(path));
+  std::string buffer = takeSpareBuffer();
+  std::size_t length = files.readFileInto(path, buffer);
+  return TextReader(path, std::move(buffer), length);
 }
 
 TextReader::TextReader(std::string path, std::string bytes)
-    : path_(std::move(path)), bytes_(std::move(bytes)) {
-  const void* ctrlZ = std::memchr(bytes_.data(), 26, bytes_.size());
-  end_ = ctrlZ ? static_cast<std::size_t>(static_cast<const char*>(ctrlZ) - bytes_.data()) : bytes_.size();
+    : TextReader(std::move(path), std::move(bytes), std::string::npos) {}
+
+TextReader::TextReader(std::string path, std::string buffer, std::size_t length)
+    : path_(std::move(path)), bytes_(std::move(buffer)), length_(std::min(length, bytes_.size())) {
+  findTextEnd();
+}
+
+TextReader::~TextReader() {
+  std::vector<std::string>& spares = spareBuffers();
+  if (bytes_.capacity() > 0 && bytes_.capacity() <= kLargestSpare && spares.size() < kSpareBuffers)
+    spares.push_back(std::move(bytes_));
+}
+
+void TextReader::findTextEnd() {
+  const void* ctrlZ = std::memchr(bytes_.data(), 26, length_);
+  end_ = ctrlZ ? static_cast<std::size_t>(static_cast<const char*>(ctrlZ) - bytes_.data()) : length_;
   lfMode_ = std::memchr(bytes_.data(), '\r', end_) == nullptr;
 }
 
@@ -86,7 +125,7 @@ float TextReader::readReal() {
 }
 
 int TextReader::lineAt(std::size_t pos) const {
-  pos = std::min(pos, bytes_.size());
+  pos = std::min(pos, length_);
   int line = 1;
   for (std::size_t i = 0; i < pos; ++i) {
     char c = bytes_[i];
