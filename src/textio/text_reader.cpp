@@ -85,27 +85,43 @@ std::string TextReader::readWholeLine() {
   return line;
 }
 
+// The scans below work on local pointers: a store to pos_ inside a loop over
+// chars would have to be repeated at every character. Once pos_ stands on a
+// number, a scan for characters above the blanks needs no bound: at end_ stands
+// either the Ctrl-Z that ends the text or the terminating null of bytes_, both
+// of them blanks here.
 std::size_t TextReader::skipToNumber() {
-  while (pos_ < end_ && static_cast<unsigned char>(bytes_[pos_]) <= 32) ++pos_;
+  const char* p = bytes_.data() + pos_;
+  const char* const end = bytes_.data() + end_;
+  while (p < end && static_cast<unsigned char>(*p) <= 32) ++p;
+  pos_ = static_cast<std::size_t>(p - bytes_.data());
   return pos_;
 }
 
 std::string_view TextReader::takeNumberText(std::size_t maxLength) {
-  std::size_t start = pos_;
-  while (pos_ < end_ && pos_ - start < maxLength && static_cast<unsigned char>(bytes_[pos_]) > 32) ++pos_;
-  return std::string_view(bytes_).substr(start, pos_ - start);
+  const char* const begin = bytes_.data() + pos_;
+  const char* p = begin;
+  while (static_cast<unsigned char>(*p) > 32 && static_cast<std::size_t>(p - begin) < maxLength) ++p;
+  pos_ += static_cast<std::size_t>(p - begin);
+  return std::string_view(begin, static_cast<std::size_t>(p - begin));
 }
 
 std::int16_t TextReader::readInteger() {
   std::size_t start = skipToNumber();
-  // Most numbers of a table are a few decimal digits ended by a tab or a line
-  // end: read those in one pass; everything else takes the general way.
+  // Most numbers of a table are a sign and a few decimal digits ended by a tab
+  // or a line end: read those in one pass; everything else takes the general
+  // way. Nine digits stay within 32 bits, as the general way requires.
+  const char* p = bytes_.data() + start;
+  const bool negative = *p == '-';
+  if (*p == '-' || *p == '+') ++p;
+  const char* const digits = p;
   std::uint32_t quick = 0;
-  std::size_t i = start;
-  while (i < end_ && i - start < 9 && static_cast<unsigned char>(bytes_[i] - '0') <= 9)
-    quick = quick * 10 + static_cast<unsigned char>(bytes_[i++] - '0');
-  if (i > start && (i == end_ || static_cast<unsigned char>(bytes_[i]) <= 32)) {
-    pos_ = i;
+  for (unsigned digit, left = 9; left != 0 && (digit = static_cast<unsigned char>(*p) - static_cast<unsigned>('0')) <= 9;
+       --left, ++p)
+    quick = quick * 10 + digit;
+  if (p != digits && static_cast<unsigned char>(*p) <= 32) {
+    pos_ = static_cast<std::size_t>(p - bytes_.data());
+    if (negative) quick = 0u - quick;
     return static_cast<std::int16_t>(static_cast<std::uint16_t>(quick & 0xFFFFu));
   }
   std::string_view text = takeNumberText(32);
