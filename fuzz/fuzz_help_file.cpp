@@ -50,7 +50,7 @@ std::string referenceHelp(const std::string& groupsBytes, const HintList& hints)
     for (const THint& hint : hints) {
       if (hint.name != fieldID) continue;
       bytes += line255("\\par \\pard\\plain \\f5\\fs20 {\\b " + stripQuotes(hint.shortHint) + "}: ");
-      bytes += "\\f5\\fs20 " + hint.longHint + "\r\n";
+      bytes += "\\f5\\fs20 " + std::string(hint.longHint) + "\r\n";
       break;
     }
     groups.skipLine();

@@ -32,13 +32,13 @@ constexpr const char* kNewHintsPath = "/data/newhints.tab";
 std::string referenceNewHints(const HintList& aspectRows, const HintList& hints) {
   std::string bytes = "FieldID\tname\thint\r\n";
   for (const THint& aspect : aspectRows) {
-    std::string name = aspect.shortHint, hint;
+    std::string name(aspect.shortHint), hint;
     for (const THint& row : hints) {
       if (row.name != aspect.name) continue;
       name = row.shortHint;
       hint = row.longHint;
     }
-    bytes += (aspect.name + "\t" + name + "\t").substr(0, 255) + hint + "\r\n";
+    bytes += (std::string(aspect.name) + "\t" + name + "\t").substr(0, 255) + hint + "\r\n";
   }
   return bytes;
 }

@@ -1,10 +1,12 @@
 #include "hints/component_hints.h"
 
-#include <array>
+#include <algorithm>
 #include <string_view>
 
 #include "app/session.h"
 #include "aspects/field_reader.h"
+#include "hints/component_classes.h"
+#include "hints/cut_text.h"
 #include "hints/replacement_file.h"
 #include "textio/error.h"
 #include "textio/paths.h"
@@ -12,66 +14,55 @@
 namespace mervox {
 namespace {
 
-constexpr std::array<std::string_view, 18> kComponentClasses = {
-    "TButton", "TBitBtn", "TSpeedButton", "TCheckBox", "TRadioButton", "TRadioGroup",
-    "TListBox", "TComboBox", "TEdit", "TMemo", "TPanel", "THeader",
-    "TGroupBox", "TScrollBox", "TImage", "TShape", "TPaintBox", "TSpinEdit"};
-
 constexpr std::string_view kNoHint = "(none)";
 
 bool contains(std::string_view line, std::string_view text) { return line.find(text) != std::string_view::npos; }
 
-// The key of a component in its form, made into key. Hints fields never hold
-// a tab, so a key with one tab between form and name is never equal to
-// another pair's key.
-void makeComponentKey(std::string_view form, std::string_view name, std::string& key) {
-  key.assign(form).append("\t").append(name);
+// The text without its leading and trailing blanks (character 32), as
+// trimBlanks gives it, as a view of the same characters.
+std::string_view withoutBlanks(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
 }
 
-std::string componentKey(const std::string& form, const std::string& name) {
-  std::string key;
-  makeComponentKey(form, name, key);
-  return key;
+// The next line as readWholeLine gives it (at most 255 characters, the rest
+// of the line and its end passed over), as a view of the source's bytes.
+std::string_view nextLine(TextReader& source) {
+  std::string_view rest = source.rest();
+  std::size_t lineEnd = rest.find(source.lfLineEnds() ? '\n' : '\r');
+  source.skipLine();
+  return rest.substr(0, std::min<std::size_t>(lineEnd, 255));
 }
 
-// line: a buffer that every row reuses.
-void writeComponentRow(TextWriter& out, const std::string& form, std::string_view className,
-                       const std::string& name, const THint* hint, std::string& line) {
-  std::string_view shortHint = hint ? std::string_view(hint->shortHint) : kNoHint;
-  std::string_view longHint = hint ? std::string_view(hint->longHint) : kNoHint;
-  line.assign(form).append("\t").append(className).append("\t").append(name).append("\t").append(shortHint);
-  line.append("\t");
-  out.write(cut255(line));
-  out.writeLine(longHint);
+void writeComponentRow(TextWriter& out, std::string_view form, std::string_view className, std::string_view name,
+                       const THint* hint) {
+  std::string_view shortHint = hint ? hint->shortHint : kNoHint;
+  std::string_view longHint = hint ? hint->longHint : kNoHint;
+  writeCutLine(out, {form, "\t", className, "\t", name, "\t", shortHint, "\t"}, longHint);
 }
 
 // Writes a row for every component declared in the form class of one source
 // file, up to the class's first method or the implementation part.
 void scanFormUnit(TextReader& source, const HintIndex& hints, TextWriter& out) {
-  std::string key, row;
-  std::string formName;
+  std::string_view formName;
   bool inFormClass = false;
   while (!source.eof()) {
-    std::string line = source.readWholeLine();
+    std::string_view line = nextLine(source);
     if (contains(line, "(HbForm)")) {
       std::size_t equals = line.find(" =");
-      formName = equals == std::string::npos ? std::string() : trimBlanks(std::string_view(line).substr(0, equals));
+      formName = equals == std::string_view::npos ? std::string_view() : withoutBlanks(line.substr(0, equals));
       inFormClass = true;
     }
     if (contains(line, "implementation")) return;
     if (!inFormClass) continue;
     if (contains(line, "procedure") || contains(line, "function")) return;
     std::size_t colon = line.find(':');
-    if (colon == std::string::npos) continue;
-    // The entry with the highest index that occurs wins: the search goes from
-    // the last entry down and stops at the first one found.
-    std::string_view className;
-    for (auto entry = kComponentClasses.rbegin(); entry != kComponentClasses.rend() && className.empty(); ++entry)
-      if (contains(line, *entry)) className = *entry;
+    if (colon == std::string_view::npos) continue;
+    std::string_view className = componentClassIn(line);
     if (className.empty()) continue;
-    std::string name = trimBlanks(std::string_view(line).substr(0, colon));
-    makeComponentKey(formName, name, key);
-    writeComponentRow(out, formName, className, name, hints.find(key), row);
+    std::string_view name = withoutBlanks(line.substr(0, colon));
+    writeComponentRow(out, formName, className, name, hints.find(formName, name));
   }
 }
 
@@ -98,15 +89,14 @@ void generateComponentsList(Session& session) {
                           kTabFilesFilter, std::nullopt));
   if (!hintsFile) return;
 
+  // The rows hold views of the file's bytes: its reader stays while the rows
+  // are used (the file itself is read whole and closed).
   HintList hints;
-  {
-    TextReader f = TextReader::open(session.files(), *hintsFile);
-    readComponentHintRows(f, hints);
-  }
+  TextReader hintsReader = TextReader::open(session.files(), *hintsFile);
+  readComponentHintRows(hintsReader, hints);
 
   // A component takes the hints of the last row of its form and name.
-  const HintIndex hintsByComponent(
-      hints, [](const THint& hint) { return componentKey(hint.form, hint.name); }, HintIndex::lastRow);
+  const HintIndex hintsByComponent(hints, HintIndex::lastRow);
   ReplacementFile controls(session.files(), sourceDir + "controls.tab");
   TextWriter& out = controls.writer();
   out.writeLine("form\ttype\tname\tshortHint\tlongHint");

@@ -2,6 +2,7 @@
 
 #include "app/session.h"
 #include "aspects/field_reader.h"
+#include "hints/cut_text.h"
 #include "hints/hint.h"
 #include "textio/error.h"
 #include "textio/paths.h"
@@ -14,30 +15,34 @@ constexpr const char* kStylesheet =
     "{\\stylesheet{\\f5\\fs20 \\snext0 Normal;}{\\s2\\keepn \\b\\f5\\fs20 \\sbasedon0\\snext0 heading 2;}"
     "{\\s3\\keepn \\b\\f5 \\sbasedon0\\snext0 heading 3;}}";
 
-void writeGroupHeading(TextWriter& out, const std::string& groupName, const std::string& previousGroup) {
+void writeGroupHeading(TextWriter& out, std::string_view groupName, std::string_view previousGroup) {
   if (!previousGroup.empty()) out.write("\\par \\par ");
-  out.writeLine(cut255("\\pard\\plain \\s3\\keepn \\b\\f5 " + groupName));
+  writeCutLine(out, {"\\pard\\plain \\s3\\keepn \\b\\f5 ", groupName});
 }
 
 void writeAspectParagraph(TextWriter& out, const THint& hint) {
-  out.writeLine(cut255("\\par \\pard\\plain \\f5\\fs20 {\\b " + stripQuotes(hint.shortHint) + "}: "));
-  out.write("\\f5\\fs20 ");
-  out.writeLine(hint.longHint);
+  // The name is written with its leading and trailing double quotes removed;
+  // a hints row holds none (the field reader drops them), so it stands whole.
+  writeCutLine(out, {"\\par \\pard\\plain \\f5\\fs20 {\\b ", hint.shortHint, "}: "});
+  // The second line is not cut: its hint is written whole.
+  writeCutLine(out, {"\\f5\\fs20 "}, hint.longHint);
 }
 
 // One paragraph per groups row whose aspect has a hints row, under a heading
 // each time the group name changes.
 void writeGroups(TextReader& groups, const HintList& hints, TextWriter& out) {
   // The help takes the first row of a FieldID, where the merge takes the last.
-  const HintIndex hintsByFieldID(hints, [](const THint& hint) { return hint.name; }, HintIndex::firstRow);
-  std::string previousGroup;
+  const HintIndex hintsByFieldID(hints, HintIndex::firstRow);
+  std::string scratch, previousGroup;
   while (!groups.eof()) {
-    std::string groupName = readTabField(groups);
-    if (groupName != previousGroup) writeGroupHeading(out, groupName, previousGroup);
-    std::string fieldID = readTabField(groups);
-    if (const THint* hint = hintsByFieldID.find(fieldID)) writeAspectParagraph(out, *hint);
+    std::string_view groupName = readTabFieldInto(groups, scratch);
+    if (groupName != previousGroup) {
+      writeGroupHeading(out, groupName, previousGroup);
+      previousGroup.assign(groupName);
+    }
+    std::string_view fieldID = readTabFieldInto(groups, scratch);
+    if (const THint* hint = hintsByFieldID.find({}, fieldID)) writeAspectParagraph(out, *hint);
     groups.skipLine();
-    previousGroup = std::move(groupName);
   }
 }
 

@@ -1,29 +1,119 @@
 #include "hints/hint.h"
 
+#include <cstring>
+
 #include "aspects/field_reader.h"
 #include "textio/error.h"
 
 namespace mervox {
 
+std::string_view HintList::readField(TextReader& f) {
+  std::string_view text = readTabFieldInto(f, scratch_);
+  // A field without double quotes is a view of f's bytes already.
+  if (text.data() != scratch_.data()) return text;
+  return keep(text);
+}
+
+std::string_view HintList::keep(std::string_view text) {
+  if (text.empty()) return {};
+  constexpr std::size_t kBlockSize = 65536;  // room for many fields of at most 255 characters
+  if (text.size() > room_) {
+    blocks_.push_back(std::make_unique_for_overwrite<char[]>(kBlockSize));
+    free_ = blocks_.back().get();
+    room_ = kBlockSize;
+  }
+  std::memcpy(free_, text.data(), text.size());
+  std::string_view kept(free_, text.size());
+  free_ += text.size();
+  room_ -= text.size();
+  return kept;
+}
+
+HintIndex::HintIndex(const HintList& list, Keep keep) : list_(list) {
+  std::size_t slots = 16;
+  while (slots < 2 * list.size()) slots *= 2;
+  slots_.resize(slots);
+  for (std::uint32_t i = 0; i < list.size(); ++i) {
+    const THint& row = list[i];
+    std::uint32_t hash = hashOf(row.form, row.name);
+    Slot& slot = slots_[slotIndex(row.form, row.name, hash)];
+    if (slot.row != 0 && keep == firstRow) continue;
+    slot = {hash, i + 1};
+  }
+  held_.resize(list.size());
+  for (const Slot& slot : slots_)
+    if (slot.row != 0) held_[slot.row - 1] = 1;
+}
+
+const THint* HintIndex::find(std::string_view form, std::string_view name) const {
+  if (next_ < held_.size() && held_[next_]) {
+    const THint& row = list_[next_];
+    if (row.name == name && row.form == form) {
+      ++next_;
+      return &row;
+    }
+  }
+  const Slot& slot = slots_[slotIndex(form, name, hashOf(form, name))];
+  if (slot.row == 0) return nullptr;
+  next_ = slot.row;
+  return &list_[slot.row - 1];
+}
+
+namespace {
+
+// Mixes the bytes of text into h, eight at a time.
+std::uint64_t mixText(std::uint64_t h, std::string_view text) {
+  constexpr std::uint64_t kMultiplier = 0x9e3779b97f4a7c15u;
+  const char* p = text.data();
+  std::size_t n = text.size();
+  for (; n >= 8; p += 8, n -= 8) {
+    std::uint64_t word;
+    std::memcpy(&word, p, 8);
+    h = (h ^ word) * kMultiplier;
+    h ^= h >> 32;
+  }
+  std::uint64_t last = text.size();
+  for (std::size_t i = 0; i < n; ++i) last = (last << 8) | static_cast<unsigned char>(p[i]);
+  h = (h ^ last) * kMultiplier;
+  return h ^ (h >> 29);
+}
+
+}  // namespace
+
+std::uint32_t HintIndex::hashOf(std::string_view form, std::string_view name) {
+  return static_cast<std::uint32_t>(mixText(mixText(0, form), name));
+}
+
+std::size_t HintIndex::slotIndex(std::string_view form, std::string_view name, std::uint32_t hash) const {
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+    const Slot& slot = slots_[i];
+    if (slot.row == 0) return i;
+    if (slot.hash != hash) continue;
+    const THint& row = list_[slot.row - 1];
+    if (row.name == name && row.form == form) return i;
+  }
+}
+
 void readComponentHintRows(TextReader& f, HintList& list) {
-  readHintRows(f, list, [](TextReader& in) {
+  readHintRows(f, list, [](TextReader& in, HintList& texts) {
     THint row;
-    row.form = readTabField(in);
+    row.form = texts.readField(in);
     skipTabField(in);  // the component's class is not kept
-    row.name = readTabField(in);
-    row.shortHint = readTabField(in);
-    row.longHint = readTabField(in);
+    row.name = texts.readField(in);
+    row.shortHint = texts.readField(in);
+    row.longHint = texts.readField(in);
     return row;
   });
 }
 
 void readAspectHintRows(TextReader& f, HintList& list) {
   f.skipLine();
-  readHintRows(f, list, [](TextReader& in) {
+  readHintRows(f, list, [](TextReader& in, HintList& texts) {
     THint row;
-    row.name = readTabField(in);
-    row.shortHint = readTabField(in);
-    row.longHint = readTabField(in);
+    row.name = texts.readField(in);
+    row.shortHint = texts.readField(in);
+    row.longHint = texts.readField(in);
     return row;
   });
 }

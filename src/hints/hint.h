@@ -2,8 +2,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <string>
-#include <unordered_map>
+#include <string_view>
+#include <vector>
 
 #include "aspects/bounded_list.h"
 #include "textio/text_reader.h"
@@ -12,47 +15,85 @@ namespace mervox {
 
 // A component hints row (form, name, short hint, long hint), or an aspect
 // hints row held as FieldID in name, display name in shortHint and hint in
-// longHint, form left empty. Each text holds at most 255 characters.
+// longHint, form left empty. Each text holds at most 255 characters and never
+// a double quote (the field reader drops them). The texts are views: of the
+// bytes of the file the row was read from, or of the list's own copy when the
+// field held double quotes; they stay valid while both that file's reader and
+// the list live.
 struct THint {
-  std::string form;
-  std::string name;
-  std::string shortHint;
-  std::string longHint;
+  std::string_view form;
+  std::string_view name;
+  std::string_view shortHint;
+  std::string_view longHint;
 };
 
-using HintList = BoundedList<THint>;
+// The rows of one hints table, in file order, with the capacity of the
+// program's lists.
+class HintList {
+ public:
+  using const_iterator = BoundedList<THint>::const_iterator;
+
+  std::size_t size() const { return rows_.size(); }
+  bool empty() const { return rows_.empty(); }
+  const THint& operator[](std::size_t i) const { return rows_[i]; }
+  const_iterator begin() const { return rows_.begin(); }
+  const_iterator end() const { return rows_.end(); }
+
+  // One field of f (readTabField's text), as a view that lives as long as f
+  // and this list.
+  std::string_view readField(TextReader& f);
+  // Appends a row that starts at rowStart in f; a full list raises
+  // "List index out of bounds" naming f and the row's line.
+  void append(const THint& row, const TextReader& f, std::size_t rowStart) { appendRow(rows_, row, f, rowStart); }
+
+ private:
+  // A copy of text in the list's own blocks.
+  std::string_view keep(std::string_view text);
+
+  BoundedList<THint> rows_;
+  std::string scratch_;
+  // The copies of the texts of quoted fields, in blocks that stay in place.
+  std::vector<std::unique_ptr<char[]>> blocks_;
+  char* free_ = nullptr;
+  std::size_t room_ = 0;
+};
 
 // Reads rows from the current position to the end of f, each made by
-// readRow(f), appending them to list.
+// readRow(f, list), appending them to list.
 template <typename ReadRow>
 void readHintRows(TextReader& f, HintList& list, ReadRow readRow) {
   while (!f.eof()) {
     std::size_t rowStart = f.position();
-    appendRow(list, readRow(f), f, rowStart);
+    list.append(readRow(f, list), f, rowStart);
   }
 }
 
-// The rows of a list by a key made from each row, holding for each key either
-// the first or the last row of the list that has it: the same row a scan of
-// the whole list in order would settle on, found without the scan.
+// The rows of a list by form and name (aspect hints rows have an empty form),
+// holding for each pair either the first or the last row of the list that has
+// it: the same row a scan of the whole list in order would settle on, found
+// without the scan.
 class HintIndex {
  public:
   enum Keep { firstRow, lastRow };
-  template <typename KeyOf>
-  HintIndex(const HintList& list, KeyOf keyOf, Keep keep) {
-    for (const THint& row : list) {
-      if (keep == lastRow) rows_[keyOf(row)] = &row;
-      else rows_.emplace(keyOf(row), &row);
-    }
-  }
-  // The row of key, or nullptr.
-  const THint* find(const std::string& key) const {
-    auto it = rows_.find(key);
-    return it == rows_.end() ? nullptr : it->second;
-  }
+  HintIndex(const HintList& list, Keep keep);
+  // The row of form and name, or nullptr.
+  const THint* find(std::string_view form, std::string_view name) const;
 
  private:
-  std::unordered_map<std::string, const THint*> rows_;
+  struct Slot {
+    std::uint32_t hash = 0;
+    std::uint32_t row = 0;  // the row's index + 1; 0 for an empty slot
+  };
+  static std::uint32_t hashOf(std::string_view form, std::string_view name);
+  // The slot of form and name: the one holding them, or the empty one where they would go.
+  std::size_t slotIndex(std::string_view form, std::string_view name, std::uint32_t hash) const;
+
+  const HintList& list_;
+  std::vector<Slot> slots_;  // open addressing, a power of two at least twice the rows
+  std::vector<std::uint8_t> held_;  // 1 for each row that the index holds for its pair
+  // The row after the one found last. Lookups often come in the order of the
+  // list (a hints file written by an earlier run): that row is tried first.
+  mutable std::size_t next_ = 0;
 };
 
 // The rows of a component hints file: five fields per row (form, type, name,

@@ -2,6 +2,7 @@
 
 #include "app/session.h"
 #include "aspects/field_reader.h"
+#include "hints/cut_text.h"
 #include "hints/replacement_file.h"
 #include "textio/error.h"
 #include "textio/paths.h"
@@ -9,29 +10,22 @@
 namespace mervox {
 namespace {
 
-// Takes name and hint from the last hints row of the same FieldID, if any.
-void mergeRow(THint& aspectRow, const HintIndex& hintsByFieldID) {
-  if (const THint* hint = hintsByFieldID.find(aspectRow.name)) {
-    aspectRow.shortHint = hint->shortHint;
-    aspectRow.longHint = hint->longHint;
-  }
-}
-
-// line: a buffer that every row reuses.
-void writeAspectHintRow(TextWriter& out, const THint& row, std::string& line) {
-  line.assign(row.name).append("\t").append(row.shortHint).append("\t");
-  out.write(cut255(line));
-  out.writeLine(row.longHint);
+// Writes an aspect row with name and hint from the last hints row of the same
+// FieldID, if any; else with its own name and an empty hint.
+void writeMergedRow(TextWriter& out, const THint& aspectRow, const HintIndex& hintsByFieldID) {
+  const THint* hint = hintsByFieldID.find({}, aspectRow.name);
+  std::string_view name = hint ? hint->shortHint : aspectRow.shortHint;
+  writeCutLine(out, {aspectRow.name, "\t", name, "\t"}, hint ? hint->longHint : std::string_view());
 }
 
 }  // namespace
 
 void readAspectIdentifierRows(TextReader& f, HintList& list) {
   f.skipLine();
-  readHintRows(f, list, [](TextReader& in) {
+  readHintRows(f, list, [](TextReader& in, HintList& texts) {
     THint row;
-    row.name = readTabField(in);
-    row.shortHint = readTabField(in);
+    row.name = texts.readField(in);
+    row.shortHint = texts.readField(in);
     in.skipLine();
     return row;
   });
@@ -47,28 +41,22 @@ void mergeTwoAspectHintFiles(Session& session) {
   if (!hintsFile) return;
 
   session.setStatus("Reading existing hints . . .");
+  // The rows hold views of the bytes of both files: the readers stay while
+  // the rows are written (the files themselves are read whole and closed).
   HintList hints;
-  {
-    TextReader f = TextReader::open(session.files(), *hintsFile);
-    readAspectHintRows(f, hints);
-  }
+  TextReader hintsReader = TextReader::open(session.files(), *hintsFile);
+  readAspectHintRows(hintsReader, hints);
   session.setStatus("Reading aspects . . .");
   HintList aspectRows;
-  {
-    TextReader f = TextReader::open(session.files(), *aspectsFile);
-    readAspectIdentifierRows(f, aspectRows);
-  }
+  TextReader aspectsReader = TextReader::open(session.files(), *aspectsFile);
+  readAspectIdentifierRows(aspectsReader, aspectRows);
 
   session.setStatus("Comparing and writing out . . .");
   ReplacementFile newHints(session.files(), directoryOf(*hintsFile) + "newhints.tab");
   TextWriter& out = newHints.writer();
   out.writeLine("FieldID\tname\thint");
-  const HintIndex hintsByFieldID(hints, [](const THint& hint) { return hint.name; }, HintIndex::lastRow);
-  std::string line;
-  for (THint& row : aspectRows) {
-    mergeRow(row, hintsByFieldID);
-    writeAspectHintRow(out, row, line);
-  }
+  const HintIndex hintsByFieldID(hints, HintIndex::lastRow);
+  for (const THint& row : aspectRows) writeMergedRow(out, row, hintsByFieldID);
   newHints.commit();
   session.setStatus("File newhints.tab written.");
 }
