@@ -29,7 +29,7 @@ std::string_view HintList::keep(std::string_view text) {
   return kept;
 }
 
-HintIndex::HintIndex(const HintList& list, Keep keep) : list_(list) {
+HintIndex::HintIndex(const HintList& list, Keep keep) : list_(list), held_(list.size()) {
   std::size_t slots = 16;
   while (slots < 2 * list.size()) slots *= 2;
   slots_.resize(slots);
@@ -37,12 +37,13 @@ HintIndex::HintIndex(const HintList& list, Keep keep) : list_(list) {
     const THint& row = list[i];
     std::uint32_t hash = hashOf(row.form, row.name);
     Slot& slot = slots_[slotIndex(row.form, row.name, hash)];
-    if (slot.row != 0 && keep == firstRow) continue;
+    if (slot.row != 0) {
+      if (keep == firstRow) continue;
+      held_[slot.row - 1] = 0;
+    }
     slot = {hash, i + 1};
+    held_[i] = 1;
   }
-  held_.resize(list.size());
-  for (const Slot& slot : slots_)
-    if (slot.row != 0) held_[slot.row - 1] = 1;
 }
 
 const THint* HintIndex::find(std::string_view form, std::string_view name) const {
