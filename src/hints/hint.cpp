@@ -33,15 +33,20 @@ HintIndex::HintIndex(const HintList& list, Keep keep) : list_(list), held_(list.
   std::size_t slots = 16;
   while (slots < 2 * list.size()) slots *= 2;
   slots_.resize(slots);
+  // The hashes first, so that the slot of a row a few places ahead can be
+  // fetched into the cache while this row is inserted.
+  std::vector<std::uint32_t> hashes(list.size());
+  for (std::size_t i = 0; i < list.size(); ++i) hashes[i] = hashOf(list[i].form, list[i].name);
+  constexpr std::size_t kAhead = 8;
   for (std::uint32_t i = 0; i < list.size(); ++i) {
+    if (i + kAhead < list.size()) __builtin_prefetch(&slots_[hashes[i + kAhead] & (slots - 1)]);
     const THint& row = list[i];
-    std::uint32_t hash = hashOf(row.form, row.name);
-    Slot& slot = slots_[slotIndex(row.form, row.name, hash)];
+    Slot& slot = slots_[slotIndex(row.form, row.name, hashes[i])];
     if (slot.row != 0) {
       if (keep == firstRow) continue;
       held_[slot.row - 1] = 0;
     }
-    slot = {hash, i + 1};
+    slot = {hashes[i], i + 1};
     held_[i] = 1;
   }
 }
