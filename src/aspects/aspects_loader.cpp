@@ -5,6 +5,7 @@
 
 #include "app/session.h"
 #include "aspects/field_reader.h"
+#include "aspects/plain_aspect_row.h"
 #include "textio/error.h"
 #include "textio/number_text.h"
 
@@ -127,10 +128,18 @@ void readAspectRows(TextReader& f, AspectList& list) {
   std::int32_t fieldID = kFirstFieldID;
   AspectPool pool;
   std::string scratch;
+  PlainRowText plain{{}, f.lfLineEnds(), userDecimalSeparator()};
   while (!f.eof()) {
     std::size_t rowStart = f.position();
     AspectRef record = pool.make();
-    readAspectRow(*record, f, fieldID, scratch);
+    plain.rest = f.rest();
+    if (std::size_t taken = readPlainAspectRow(*record, plain)) {
+      record->fieldID = fieldID;
+      f.advance(taken);
+    } else {
+      *record = HbAspect{};
+      readAspectRow(*record, f, fieldID, scratch);
+    }
     appendRow(list, std::move(record), f, rowStart);
     ++fieldID;
   }

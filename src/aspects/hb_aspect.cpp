@@ -1,5 +1,7 @@
 #include "aspects/hb_aspect.h"
 
+#include <cstring>
+
 namespace mervox {
 namespace {
 
@@ -46,6 +48,19 @@ std::shared_ptr<unsigned char[]> AspectPool::newAspectBlock() {
   static_assert(alignof(HbAspect) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
   return std::allocate_shared_for_overwrite<unsigned char[]>(BlockAllocator<unsigned char>(),
                                                              kBlockSize * sizeof(HbAspect));
+}
+
+bool sameRecord(const HbAspect& a, const HbAspect& b) {
+  auto sameSet = [](const AspectUnitSet& x, const AspectUnitSet& y) {
+    return x.setKey == y.setKey && x.units == y.units && x.setCode == y.setCode &&
+           std::memcmp(x.bounds.data(), y.bounds.data(), sizeof x.bounds) == 0;
+  };
+  for (std::size_t i = 0; i < a.unitSets.size(); ++i)
+    if (!sameSet(a.unitSets[i], b.unitSets[i])) return false;
+  return a.fieldIDName == b.fieldIDName && a.fieldID == b.fieldID && a.aspectName == b.aspectName &&
+         a.fieldType == b.fieldType && a.indexType == b.indexType && a.firstFlag == b.firstFlag &&
+         a.extraCode == b.extraCode && a.transferType == b.transferType && a.fieldAccess == b.fieldAccess &&
+         a.secondFlag == b.secondFlag && a.unitSetCount == b.unitSetCount;
 }
 
 std::string cut80(std::string_view text) { return std::string(text.substr(0, 80)); }
