@@ -1,20 +1,39 @@
 #include "aspects/hb_aspect.h"
 
 #include <cstring>
+#include <mutex>
 
 namespace mervox {
 namespace {
 
-// The memory of freed record blocks, for the next blocks made on this thread.
-// Plain storage with no destructor, so that a block freed late in the thread's
-// life still finds it.
-struct SpareBlocks {
+// The memory of freed record blocks, for the next blocks made on any thread
+// (tables are read on several). Never destroyed, so that a block freed late
+// in the life of the process still finds it.
+class SpareBlocks {
+ public:
+  static SpareBlocks& instance() {
+    static SpareBlocks* spares = new SpareBlocks;
+    return *spares;
+  }
+  void* take(std::size_t bytes) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return count_ > 0 && bytes_ == bytes ? blocks_[--count_] : nullptr;
+  }
+  bool keep(void* block, std::size_t bytes) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (count_ == 0) bytes_ = bytes;
+    if (bytes_ != bytes || count_ == kMost) return false;
+    blocks_[count_++] = block;
+    return true;
+  }
+
+ private:
   static constexpr std::size_t kMost = 128;
-  std::size_t bytes = 0;  // the size of every block kept
-  std::size_t count = 0;
-  void* blocks[kMost];
+  std::mutex mutex_;
+  std::size_t bytes_ = 0;  // the size of every block kept
+  std::size_t count_ = 0;
+  void* blocks_[kMost];
 };
-thread_local SpareBlocks spareBlocks;
 
 template <typename T>
 struct BlockAllocator {
@@ -24,18 +43,11 @@ struct BlockAllocator {
   BlockAllocator(const BlockAllocator<U>&) {}
 
   T* allocate(std::size_t n) {
-    SpareBlocks& spares = spareBlocks;
-    if (spares.count > 0 && spares.bytes == n * sizeof(T)) return static_cast<T*>(spares.blocks[--spares.count]);
+    if (void* block = SpareBlocks::instance().take(n * sizeof(T))) return static_cast<T*>(block);
     return static_cast<T*>(::operator new(n * sizeof(T)));
   }
   void deallocate(T* p, std::size_t n) {
-    SpareBlocks& spares = spareBlocks;
-    if (spares.count == 0) spares.bytes = n * sizeof(T);
-    if (spares.bytes == n * sizeof(T) && spares.count < SpareBlocks::kMost) {
-      spares.blocks[spares.count++] = p;
-      return;
-    }
-    ::operator delete(p);
+    if (!SpareBlocks::instance().keep(p, n * sizeof(T))) ::operator delete(p);
   }
   template <typename U>
   bool operator==(const BlockAllocator<U>&) const { return true; }
