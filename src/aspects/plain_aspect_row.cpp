@@ -87,13 +87,11 @@ class RowCursor {
 
   // A real column: a number text of at most 64 characters, then a tab.
   bool real(float& value) {
-    const char* q = p_;
-    while (q < end_ && q - p_ < 64 && static_cast<unsigned char>(*q) > 32) ++q;
-    if (q == p_ || q >= end_ || *q != '\t') return false;
-    RealText number = parseRealText(std::string_view(p_, static_cast<std::size_t>(q - p_)), '.');
-    if (number.status != RealText::ok) return false;
+    std::size_t stop = 0;
+    RealText number = parseRealStart(rest(), '.', stop);
+    if (number.status != RealText::ok || stop > 64 || p_ + stop >= end_ || p_[stop] != '\t') return false;
     value = number.value;
-    p_ = q + 1;
+    p_ += stop + 1;
     return true;
   }
 
