@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "app/session.h"
 #include "aspects/field_reader.h"
+#include "aspects/plain_aspect_row.h"
+#include "aspects/plain_row_chunks.h"
 #include "textio/error.h"
 #include "textio/number_text.h"
 
@@ -124,13 +127,40 @@ void readAspectRow(HbAspect& record, TextReader& f, std::int32_t fieldID) {
 }
 
 void readAspectRows(TextReader& f, AspectList& list) {
+  const std::size_t base = f.position();
+  const char separator = userDecimalSeparator();
+  std::vector<PlainChunk> chunks;
+  if (std::size_t count = plainChunkCount(f.rest().size()); count > 1)
+    chunks = readPlainChunks(f.rest(), f.lfLineEnds(), separator, count);
+  std::size_t nextChunk = 0;
   std::int32_t fieldID = kFirstFieldID;
   AspectPool pool;
   std::string scratch;
+  PlainRowText plain{{}, f.lfLineEnds(), separator};
   while (!f.eof()) {
+    // Where this reading arrives at the start of a chunk, the chunk's rows
+    // are the rows it would read.
+    const std::size_t at = f.position() - base;
+    while (nextChunk < chunks.size() && chunks[nextChunk].start < at) ++nextChunk;
+    if (nextChunk < chunks.size() && chunks[nextChunk].start == at && !chunks[nextChunk].records.empty()) {
+      PlainChunk& chunk = chunks[nextChunk++];
+      for (std::size_t i = 0; i < chunk.records.size(); ++i) {
+        chunk.records[i]->fieldID = fieldID++;
+        appendRow(list, std::move(chunk.records[i]), f, base + chunk.rowStarts[i]);
+      }
+      f.advance(chunk.stop - at);
+      continue;
+    }
     std::size_t rowStart = f.position();
     AspectRef record = pool.make();
-    readAspectRow(*record, f, fieldID, scratch);
+    plain.rest = f.rest();
+    if (std::size_t taken = readPlainAspectRow(*record, plain)) {
+      record->fieldID = fieldID;
+      f.advance(taken);
+    } else {
+      *record = HbAspect{};
+      readAspectRow(*record, f, fieldID, scratch);
+    }
     appendRow(list, std::move(record), f, rowStart);
     ++fieldID;
   }

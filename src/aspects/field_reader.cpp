@@ -17,12 +17,15 @@ namespace {
 // return and double quote.
 struct FieldStops {
   bool stop[256] = {};
-  constexpr FieldStops() { stop['\t'] = stop['\n'] = stop['\r'] = stop['"'] = true; }
+  constexpr FieldStops() {
+    for (unsigned char c : {'\t', '\n', '\r', '"'}) stop[c] = true;
+  }
 };
 constexpr FieldStops kFieldStops;
 
-// The index of the first tab, line feed, carriage return or double quote in
-// text, or its size; sixteen characters at a time where the processor can.
+}  // namespace
+
+// Sixteen characters at a time where the processor can.
 std::size_t fieldStop(std::string_view text) {
   const char* p = text.data();
   const std::size_t n = text.size();
@@ -41,6 +44,8 @@ std::size_t fieldStop(std::string_view text) {
     if (kFieldStops.stop[static_cast<unsigned char>(p[i])]) return i;
   return n;
 }
+
+namespace {
 
 // Consumes the character c that ended a field; a carriage return must be
 // followed by a line feed unless it is the last character.

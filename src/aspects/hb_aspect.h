@@ -54,7 +54,7 @@ class AspectPool {
       used_ = 0;
     }
     // Records are made as they are handed out: a block's memory is written once.
-    HbAspect* record = ::new (block_.get() + used_++ * sizeof(HbAspect)) HbAspect();
+    HbAspect* record = ::new (block_.get() + used_++ * sizeof(HbAspect)) HbAspect;
     return AspectRef(block_, record);
   }
 
@@ -64,6 +64,9 @@ class AspectPool {
   std::shared_ptr<unsigned char[]> block_;
   std::size_t used_ = kBlockSize;
 };
+
+// Both records hold the same values, their reals bit for bit.
+bool sameRecord(const HbAspect& a, const HbAspect& b);
 
 // Cuts a text to the 80 characters of a text field of the record.
 std::string cut80(std::string_view text);

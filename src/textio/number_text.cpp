@@ -99,7 +99,7 @@ std::optional<std::int32_t> parseIntegerText(std::string_view text) {
   return static_cast<std::int32_t>(negative ? -value : value);
 }
 
-RealText parseRealText(std::string_view text, char decimalSeparator) {
+RealText parseRealStart(std::string_view text, char decimalSeparator, std::size_t& stop) {
   RealText result;
   // Check the grammar in place and gather the digits of the mantissa into an
   // integer on the way, while they fit 64 bits.
@@ -135,7 +135,8 @@ RealText parseRealText(std::string_view text, char decimalSeparator) {
     if (p == exponentStart) return result;
     if (exponentNegative) exponent = -exponent;
   }
-  if (p != end) return result;
+  stop = static_cast<std::size_t>(p - text.data());
+  const char* const numberEnd = p;
 
   // Quick way (Clinger's): a mantissa and a power of ten that single precision
   // both holds exactly give the correctly rounded value in one multiplication
@@ -155,9 +156,15 @@ RealText parseRealText(std::string_view text, char decimalSeparator) {
     }
   }
 
-  return convertGeneral(std::string_view(numberStart, static_cast<std::size_t>(end - numberStart)),
+  return convertGeneral(std::string_view(numberStart, static_cast<std::size_t>(numberEnd - numberStart)),
                         point ? static_cast<std::size_t>(point - numberStart) : std::string_view::npos,
                         decimalSeparator, negative);
+}
+
+RealText parseRealText(std::string_view text, char decimalSeparator) {
+  std::size_t stop = 0;
+  RealText result = parseRealStart(text, decimalSeparator, stop);
+  return stop == text.size() ? result : RealText{};
 }
 
 }  // namespace mervox

@@ -56,6 +56,9 @@ void TextReader::findTextEnd() {
   const void* ctrlZ = std::memchr(bytes_.data(), 26, length_);
   end_ = ctrlZ ? static_cast<std::size_t>(static_cast<const char*>(ctrlZ) - bytes_.data()) : length_;
   lfMode_ = std::memchr(bytes_.data(), '\r', end_) == nullptr;
+  // The number scans rely on a blank right after the text: the Ctrl-Z, the
+  // null after the string's last byte, or this null in the unused room.
+  if (end_ == length_ && length_ < bytes_.size()) bytes_[length_] = '\0';
 }
 
 std::string TextReader::readLine() {
@@ -88,8 +91,8 @@ std::string TextReader::readWholeLine() {
 // The scans below work on local pointers: a store to pos_ inside a loop over
 // chars would have to be repeated at every character. Once pos_ stands on a
 // number, a scan for characters above the blanks needs no bound: at end_ stands
-// either the Ctrl-Z that ends the text or the terminating null of bytes_, both
-// of them blanks here.
+// either the Ctrl-Z that ends the text or a null (see findTextEnd), both of
+// them blanks here.
 std::size_t TextReader::skipToNumber() {
   const char* p = bytes_.data() + pos_;
   const char* const end = bytes_.data() + end_;
