@@ -2,6 +2,7 @@
 // most 255 characters, without building a string for each.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <initializer_list>
@@ -11,29 +12,38 @@
 
 namespace mervox {
 
-// Writes one line: what cut255 gives for the head pieces joined (the pieces
-// in order, cut after the 255th character), then tail whole, then the line end.
-inline void writeCutLine(TextWriter& out, std::initializer_list<std::string_view> head, std::string_view tail = {}) {
-  char line[255 + 255 + 2];
-  std::size_t size = 0;
-  for (std::string_view piece : head) {
-    std::size_t count = std::min(piece.size(), 255 - size);
+// Puts at out what cut255 gives for the pieces joined: the pieces in order,
+// cut after the 255th character; returns its end.
+inline char* putCut255(char* out, std::initializer_list<std::string_view> pieces) {
+  std::size_t room = 255;
+  for (std::string_view piece : pieces) {
+    std::size_t count = std::min(piece.size(), room);
     if (count == 1)
-      line[size] = piece[0];  // a tab, most often: no call for it
+      *out = piece[0];  // a tab, most often: no call for it
     else if (count > 1)
-      std::memcpy(line + size, piece.data(), count);
-    size += count;
+      std::memcpy(out, piece.data(), count);
+    out += count;
+    room -= count;
   }
+  return out;
+}
+
+// Writes one line: the head pieces joined and cut after the 255th character,
+// then tail whole, then the line end; straight into the writer's buffer.
+inline void writeCutLine(TextWriter& out, std::initializer_list<std::string_view> head, std::string_view tail = {}) {
   if (tail.size() > 255) {
-    out.write(std::string_view(line, size));
+    out.writeFormatted<255>([head](char* line) { return putCut255(line, head); });
     out.writeLine(tail);
     return;
   }
-  if (!tail.empty()) std::memcpy(line + size, tail.data(), tail.size());
-  size += tail.size();
-  line[size++] = '\r';
-  line[size++] = '\n';
-  out.write(std::string_view(line, size));
+  out.writeFormatted<255 + 255 + 2>([head, tail](char* line) {
+    line = putCut255(line, head);
+    if (!tail.empty()) std::memcpy(line, tail.data(), tail.size());
+    line += tail.size();
+    *line++ = '\r';
+    *line++ = '\n';
+    return line;
+  });
 }
 
 }  // namespace mervox
