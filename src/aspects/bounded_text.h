@@ -25,8 +25,17 @@ class BoundedText {
   BoundedText& operator=(const std::string& text) { return assign(text); }
 
   BoundedText& assign(std::string_view text) {
-    size_ = static_cast<std::uint8_t>(text.size() < Capacity ? text.size() : Capacity);
-    if (size_ > 0) std::memmove(chars_, text.data(), size_);
+    const std::size_t size = text.size() < Capacity ? text.size() : Capacity;
+    const char* from = text.data();
+    if (size >= 16 && (from + size <= chars_ || from >= chars_ + Capacity)) {
+      // Most texts are short: copied in pieces of 16, the last one from the
+      // end, without a call.
+      for (std::size_t i = 0; i + 16 <= size; i += 16) std::memcpy(chars_ + i, from + i, 16);
+      std::memcpy(chars_ + size - 16, from + size - 16, 16);
+    } else if (size > 0) {
+      std::memmove(chars_, from, size);
+    }
+    size_ = static_cast<std::uint8_t>(size);
     return *this;
   }
 
