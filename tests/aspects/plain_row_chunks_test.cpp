@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <random>
 
 #include "aspects/aspects_loader.h"
 #include "aspects/plain_row_chunks.h"
@@ -96,6 +97,55 @@ TEST(PlainRowChunks, ChunkedReadingEqualsReadingRowAfterRow) {
   for (const Case& c : cases) {
     ASSERT_GT(plainChunkCount(c.text.size()), 1u) << "the table is too small to be read in chunks";
     expectSameReading(chunked(c.text), rowAfterRow(c.text), c.name);
+  }
+}
+
+// Rows of table() changed at random, in their first 19 columns, in ways the
+// general reader reads without an error but the quick one leaves to it: a
+// column ended by a line end instead of a tab, a plus sign or a blank added
+// to a column, quotes inside a name. Chunks then start inside rows that run over lines, and so on.
+std::string randomTable(unsigned seed, std::size_t rows) {
+  std::mt19937 random(seed);
+  const std::string plain = table(rows, "\r\n");
+  std::string text;
+  for (std::size_t lineStart = 0, lineEnd; (lineEnd = plain.find("\r\n", lineStart)) != std::string::npos;) {
+    std::string line = plain.substr(lineStart, lineEnd - lineStart);
+    lineStart = lineEnd + 2;
+    if (random() % 3 == 0) {
+      std::vector<std::string> columns;
+      for (std::size_t at = 0;;) {
+        std::size_t tab = line.find('\t', at);
+        columns.push_back(line.substr(at, tab - at));
+        if (tab == std::string::npos) break;
+        at = tab + 1;
+      }
+      for (int change = columns.size() < 19 ? 0 : 1 + random() % 3; change > 0; --change) {
+        std::size_t c = random() % 19;
+        if (c == 14 || c == 15) continue;  // the Booleans allow nothing else
+        switch (random() % 3) {
+          case 0: if (columns[c].find_first_of("+-") != 0) columns[c] = "+" + columns[c]; break;
+          case 1: columns[c] += " "; break;
+          default: if (c == 1) columns[c] = "\"a\"\"b\""; break;
+        }
+      }
+      line.clear();
+      for (std::size_t c = 0; c < columns.size(); ++c) {
+        if (c > 0) line += c <= 18 && random() % 6 == 0 ? (random() % 2 ? "\n" : "\r\n") : "\t";
+        line += columns[c];
+      }
+    }
+    text += line + "\r\n";
+  }
+  return text;
+}
+
+TEST(PlainRowChunks, RandomTablesReadAlike) {
+  for (unsigned seed : {1u, 2u, 3u}) {
+    const std::string text = randomTable(seed, 5000);
+    ASSERT_GT(plainChunkCount(text.size()), 1u);
+    Reading reading = chunked(text);
+    EXPECT_GT(reading.records.size(), 4000u) << "seed " << seed << ": " << reading.error << " at " << reading.line;
+    expectSameReading(reading, rowAfterRow(text), "seed " + std::to_string(seed));
   }
 }
 
