@@ -151,8 +151,13 @@ std::vector<DirectoryEntry> PosixFileLayer::listDirectory(const std::string& pat
   while (dirent* e = ::readdir(d)) {
     std::string name = e->d_name;
     if (name == "." || name == "..") continue;
-    struct stat st {};
-    bool regular = ::stat(joinPath(path, name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    // The entry's type says most of the time; links (and file systems that
+    // give no type) are asked, so that a link to a regular file counts as one.
+    bool regular = e->d_type == DT_REG;
+    if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) {
+      struct stat st {};
+      regular = ::stat(joinPath(path, name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    }
     entries.push_back({std::move(name), regular});
   }
   ::closedir(d);

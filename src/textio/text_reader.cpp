@@ -15,6 +15,7 @@ namespace {
 // into: a job reads a few files, often the same ones again, and reusing their
 // memory spares allocating, clearing and mapping it afresh each time.
 constexpr std::size_t kSpareBuffers = 4;
+constexpr std::size_t kSmallestSpare = std::size_t{64} << 10;
 constexpr std::size_t kLargestSpare = std::size_t{64} << 20;
 
 std::vector<std::string>& spareBuffers() {
@@ -48,7 +49,7 @@ TextReader::TextReader(std::string path, std::string buffer, std::size_t length)
 
 TextReader::~TextReader() {
   std::vector<std::string>& spares = spareBuffers();
-  if (bytes_.capacity() > 0 && bytes_.capacity() <= kLargestSpare && spares.size() < kSpareBuffers)
+  if (bytes_.capacity() >= kSmallestSpare && bytes_.capacity() <= kLargestSpare && spares.size() < kSpareBuffers)
     spares.push_back(std::move(bytes_));
 }
 
