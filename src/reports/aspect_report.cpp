@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "app/session.h"
@@ -28,25 +27,34 @@ void appendMatchKey(const HbAspect& record, std::string& keys) {
     if (keys[i] >= 'A' && keys[i] <= 'Z') keys[i] = static_cast<char>(keys[i] - 'A' + 'a');
 }
 
-// "Aspect K has field type 1 (Single) in aspects.tab and field type 2 (Integer) in the Pascal file."
-std::string typeLine(const HbAspect& aspect, const char* kind, std::int16_t aspectCode, std::int16_t variableCode,
-                     const char* (*nameOf)(std::int16_t)) {
-  return "Aspect " + aspect.fieldIDName + " has " + kind + " type " + std::to_string(aspectCode) + " (" +
-         nameOf(aspectCode) + ") in aspects.tab and " + kind + " type " + std::to_string(variableCode) + " (" +
-         nameOf(variableCode) + ") in the Pascal file.";
+// "1 (Single)": a type code and its name in brackets.
+void appendCodeInBrackets(std::string& line, std::int16_t code, const char* (*nameOf)(std::int16_t)) {
+  char digits[8];
+  line.append(digits, std::to_chars(digits, digits + sizeof digits, code).ptr).append(" (").append(nameOf(code));
+  line += ')';
 }
 
-void writeMismatches(TextWriter& out, const HbAspect& aspect, const HbAspect& variable) {
-  if (aspect.fieldType != variable.fieldType)
-    out.writeLine(typeLine(aspect, "field", aspect.fieldType, variable.fieldType, fieldTypeName));
-  if (aspect.indexType != variable.indexType)
-    out.writeLine(typeLine(aspect, "index", aspect.indexType, variable.indexType, indexTypeName));
+// "Aspect K has field type 1 (Single) in aspects.tab and field type 2 (Integer) in the Pascal file."
+void writeTypeLine(TextWriter& out, std::string& line, const HbAspect& aspect, std::string_view kind,
+                   std::int16_t aspectCode, std::int16_t variableCode, const char* (*nameOf)(std::int16_t)) {
+  line.assign("Aspect ").append(std::string_view(aspect.fieldIDName)).append(" has ").append(kind).append(" type ");
+  appendCodeInBrackets(line, aspectCode, nameOf);
+  line.append(" in aspects.tab and ").append(kind).append(" type ");
+  appendCodeInBrackets(line, variableCode, nameOf);
+  line.append(" in the Pascal file.");
+  out.writeLine(line);
 }
+
+// The records of aspectList and variableList that matched, by position.
+struct Matches {
+  std::vector<bool> aspects;
+  std::vector<bool> variables;
+};
 
 // Every variable meets every aspect of equal key, variables in list order and
 // for each the aspects in list order: the order of a scan of all pairs, with
 // each key made once instead of once per pair.
-void compare(Session& session, TextWriter& out) {
+Matches compare(Session& session, TextWriter& out) {
   // The aspects' keys, one after the other in one buffer that never moves.
   const AspectList& aspects = session.aspectList;
   std::size_t keyBytes = 0;
@@ -65,30 +73,43 @@ void compare(Session& session, TextWriter& out) {
   });
 
   const std::size_t n = session.variableList.size();
+  Matches matches{std::vector<bool>(aspects.size()), std::vector<bool>(n)};
   ProgressStatus status(session, "Comparing ", n);
   std::string key;
+  std::string line;
   for (std::size_t i = 0; i < n; ++i) {
     status.show(i);
     const AspectRef& variable = session.variableList[i];
     key.clear();
     appendMatchKey(*variable, key);
     for (std::size_t a = aspectsByKey.first(key); a != ChainedIndex::npos; a = aspectsByKey.next(a)) {
+      const HbAspect& aspect = *aspects[a];
       session.matchedList.append(aspects[a]);
       session.matchedList.append(variable);
-      writeMismatches(out, *aspects[a], *variable);
+      matches.aspects[a] = true;
+      matches.variables[i] = true;
+      if (aspect.fieldType != variable->fieldType)
+        writeTypeLine(out, line, aspect, "field", aspect.fieldType, variable->fieldType, fieldTypeName);
+      if (aspect.indexType != variable->indexType)
+        writeTypeLine(out, line, aspect, "index", aspect.indexType, variable->indexType, indexTypeName);
     }
   }
+  return matches;
 }
 
 // Takes every matched record out of the aspect and variable lists, keeping
-// the order of the rest. A record stands at most once in each of them.
-void removeMatched(Session& session) {
-  std::unordered_set<const HbAspect*> matched;
-  matched.reserve(session.matchedList.size());
-  for (const AspectRef& record : session.matchedList) matched.insert(record.get());
-  auto isMatched = [&](const AspectRef& record) { return matched.count(record.get()) != 0; };
-  std::erase_if(session.aspectList.items(), isMatched);
-  std::erase_if(session.variableList.items(), isMatched);
+// the order of the rest. The two lists hold records of their own (the aspects
+// of aspects.tab, the variables of the sources), so a record is matched
+// when its position is.
+void removeMatched(Session& session, const Matches& matches) {
+  auto keepUnmatched = [](std::vector<AspectRef>& list, const std::vector<bool>& matched) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < list.size(); ++i)
+      if (!matched[i]) list[kept++] = std::move(list[i]);
+    list.resize(kept);
+  };
+  keepUnmatched(session.aspectList.items(), matches.aspects);
+  keepUnmatched(session.variableList.items(), matches.variables);
 }
 
 // "1 Single": a type code and its name.
@@ -102,17 +123,18 @@ void writeLeftovers(Session& session, TextWriter& out) {
   out.writeLine("in uhrecs.pas or uhsketch.pas or uhsack.pas but not in aspects.tab");
   std::string line;
   for (const AspectRef& variable : session.variableList) {
-    line.assign(variable->fieldIDName).append("\t");
+    line.assign(std::string_view(variable->fieldIDName)).append("\t");
     appendTypeCode(line, variable->fieldType, fieldTypeName);
     line.append("\t");
     appendTypeCode(line, variable->indexType, indexTypeName);
-    line.append("\t").append(variable->fieldAccess).append("\t");
+    line.append("\t").append(std::string_view(variable->fieldAccess)).append("\t");
     out.writeLine(line);
   }
   out.writeLine();
   out.writeLine("in aspects.tab but not in uhrecs.pas or uhsketch.pas or uhsack.pas");
   for (const AspectRef& aspect : session.aspectList) {
-    line.assign(aspect->fieldIDName).append("\t").append(aspect->fieldAccess).append("\t");
+    line.assign(std::string_view(aspect->fieldIDName)).append("\t").append(std::string_view(aspect->fieldAccess));
+    line += '\t';
     out.writeLine(line);
   }
 }
@@ -129,8 +151,8 @@ void generateReport(Session& session) {
   TextWriter out = TextWriter::create(session.files(), session.pathInCurrentDirectory(kReportName));
   session.setStatus("Comparing...");
   session.matchedList.clear();
-  compare(session, out);
-  removeMatched(session);
+  const Matches matches = compare(session, out);
+  removeMatched(session, matches);
   session.setStatus("Writing...");
   writeLeftovers(session, out);
   session.setStatus("File " + std::string(kReportName) + " written.");

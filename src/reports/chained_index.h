@@ -5,8 +5,9 @@
 
 #include <cstddef>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
+
+#include "reports/flat_string_map.h"
 
 namespace mervox {
 
@@ -19,24 +20,24 @@ class ChainedIndex {
   ChainedIndex(std::size_t count, KeyOf keyOf) : next_(count, npos) {
     first_.reserve(count);
     for (std::size_t i = count; i-- > 0;) {
-      auto [it, added] = first_.try_emplace(keyOf(i), i);
+      auto [first, added] = first_.tryEmplace(keyOf(i), i);
       if (!added) {
-        next_[i] = it->second;
-        it->second = i;
+        next_[i] = *first;
+        *first = i;
       }
     }
   }
 
   // The first entry of key, or npos.
   std::size_t first(std::string_view key) const {
-    auto it = first_.find(key);
-    return it == first_.end() ? npos : it->second;
+    const std::size_t* first = first_.find(key);
+    return first ? *first : npos;
   }
   // The entry after i with the same key, or npos.
   std::size_t next(std::size_t i) const { return next_[i]; }
 
  private:
-  std::unordered_map<std::string_view, std::size_t> first_;
+  FlatStringMap first_;
   std::vector<std::size_t> next_;
 };
 

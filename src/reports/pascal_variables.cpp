@@ -1,5 +1,7 @@
 #include "reports/pascal_variables.h"
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "app/session.h"
@@ -10,22 +12,32 @@ namespace {
 
 // The text after the first "->" of the line, up to the first " }" after it;
 // empty when no " }" closes it.
-std::string commentValue(std::string_view line) {
+std::string_view commentValue(std::string_view line) {
   std::size_t arrow = line.find("->");
   if (arrow == std::string_view::npos) return {};
   std::string_view rest = line.substr(arrow + 2);
   std::size_t close = rest.find(" }");
   if (close == std::string_view::npos) return {};
-  return std::string(rest.substr(0, close));
+  return rest.substr(0, close);
 }
 
 // The state of one file's scan: it never carries over to the next file.
 struct ScanState {
   std::string objectText;
   std::string accessPrefix;
+  // What the declarations ask of the access prefix, found when it is set.
+  bool prefixIndexed = false;   // holds "[index]"
+  bool prefixGendered = false;  // holds "pFlower" or "pInflor"
+  std::string access;           // the fieldAccess being built, reused
+
+  void setAccessPrefix(std::string_view prefix) {
+    accessPrefix.assign(prefix);
+    prefixIndexed = containsText("[index]", prefix);
+    prefixGendered = containsText("pFlower", prefix) || containsText("pInflor", prefix);
+  }
 };
 
-void addDeclaration(std::string_view line, const ScanState& state, AspectList& list, const TextReader& f,
+void addDeclaration(std::string_view line, ScanState& state, AspectList& list, const TextReader& f,
                     std::size_t lineStart) {
   std::size_t colon = line.find(':');
   std::string_view name = blankTrimmed(line.substr(0, colon));
@@ -36,29 +48,41 @@ void addDeclaration(std::string_view line, const ScanState& state, AspectList& l
       semicolon == std::string_view::npos ? std::string_view() : blankTrimmed(afterColon.substr(0, semicolon));
 
   PascalTypeCodes codes = typeCodesForPascalType(typeText);
-  if (containsText("[index]", state.accessPrefix)) codes.indexType = 2;
+  if (state.prefixIndexed) codes.indexType = 2;
 
-  const std::string& prefix = state.accessPrefix;
   auto make = [&](std::string_view between, std::string_view after) {
-    std::string access;
-    access.reserve(prefix.size() + between.size() + name.size() + after.size());
-    access.append(prefix).append(between).append(name).append(after);
+    state.access.assign(state.accessPrefix).append(between).append(name).append(after);
     auto record = std::make_shared<HbAspect>();
-    record->fieldIDName = cut80(state.objectText);
+    record->fieldIDName = std::string_view(state.objectText).substr(0, 80);
     record->fieldType = codes.fieldType;
     record->indexType = codes.indexType;
-    record->fieldAccess = cut80(std::move(access));
+    record->fieldAccess = std::string_view(state.access).substr(0, 80);
     appendRow(list, std::move(record), f, lineStart);
   };
   if (containsText("array", typeText)) {
     make(".", "[index]");
-  } else if (containsText("pFlower", prefix) || containsText("pInflor", prefix)) {
+  } else if (state.prefixGendered) {
     make("[kGenderFemale].", "");
     make("[kGenderMale].", "");
   } else {
     make(".", "");
   }
 }
+
+// One whole line as readWholeLine reads it (its first 255 characters, the
+// rest and the line end passed over), as a view into the file's text.
+std::string_view nextLine(TextReader& f) {
+  const std::string_view rest = f.rest();
+  const bool lf = f.lfLineEnds();
+  const void* hit = std::memchr(rest.data(), lf ? '\n' : '\r', rest.size());
+  std::size_t length = hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - rest.data()) : rest.size();
+  std::size_t consumed = hit ? length + 1 : length;
+  if (hit && !lf && consumed < rest.size() && rest[consumed] == '\n') ++consumed;
+  f.advance(consumed);
+  return rest.substr(0, std::min<std::size_t>(length, 255));
+}
+
+bool containsChar(std::string_view text, char c) { return std::memchr(text.data(), c, text.size()) != nullptr; }
 
 }  // namespace
 
@@ -92,20 +116,23 @@ void scanPascalVariables(TextReader& f, AspectList& list) {
   bool inBlock = false;
   while (!f.eof()) {
     std::size_t lineStart = f.position();
-    std::string line = f.readWholeLine();
+    std::string_view line = nextLine(f);
     if (!inBlock) {
       inBlock = containsText("aspects->start", line);
       continue;
     }
-    if (containsText("aspects->stop", line)) return;
-    if (containsText("{NA}", line)) continue;
-    if (containsText("object->", line)) {
-      state.objectText = commentValue(line);
+    // The block's markers all hold "->", and "{NA}" a brace: most lines
+    // (the plain declarations) hold neither, and pass those tests at once.
+    const bool arrow = containsChar(line, '>');
+    if (arrow && containsText("aspects->stop", line)) return;
+    if (containsChar(line, '{') && containsText("{NA}", line)) continue;
+    if (arrow && containsText("object->", line)) {
+      state.objectText.assign(commentValue(line));
       continue;
     }
-    if (containsText("access->", line)) state.accessPrefix = commentValue(line);
+    if (arrow && containsText("access->", line)) state.setAccessPrefix(commentValue(line));
     if (containsText("reservedArray", line)) continue;
-    if (!containsText(":", line) || !containsText(";", line)) continue;
+    if (!containsChar(line, ':') || !containsChar(line, ';')) continue;
     addDeclaration(line, state, list, f, lineStart);
   }
 }
