@@ -7,11 +7,24 @@
 namespace mervox {
 namespace {
 
-// A numeric column: the number, then the rest of the column with its tab or line end.
+// A numeric column: the number, then the rest of the column with its tab or
+// line end. Most columns are a short decimal, perhaps negative, right before
+// a tab: those are read in one pass, the rest by the general reads.
 std::int16_t integerColumn(TextReader& f) {
-  std::int16_t value = readIntegerValue(f);
+  std::string_view rest = f.rest();
+  std::size_t i = rest.size() > 0 && rest[0] == '-' ? 1 : 0;
+  const std::size_t digits = i;
+  std::uint32_t value = 0;
+  while (i < rest.size() && i - digits < 9 && static_cast<unsigned char>(rest[i] - '0') <= 9)
+    value = value * 10 + static_cast<unsigned char>(rest[i++] - '0');
+  if (i > digits && i < rest.size() && rest[i] == '\t') {
+    f.advance(i + 1);
+    if (digits) value = 0u - value;
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(value & 0xFFFFu));
+  }
+  std::int16_t number = readIntegerValue(f);
   skipTabField(f);
-  return value;
+  return number;
 }
 
 float realColumn(TextReader& f) {
@@ -28,9 +41,8 @@ void readExtraSet(AspectUnitSet& set, TextReader& f) {
 
 }  // namespace
 
-std::string storedAspectName(std::string name) {
-  if (name.size() <= 80 && name.find('\'') == std::string::npos) return name;
-  std::string doubled = cut80(doubleApostrophes(cut80(name)));
+std::string storedAspectName(std::string_view name) {
+  std::string doubled = cut80(doubleApostrophes(name.substr(0, 80)));
   // Every run of apostrophes in the doubled text is even; a cut inside a pair
   // leaves an odd run at the end, whose lone half would open a Pascal string.
   std::size_t run = 0;
@@ -39,20 +51,22 @@ std::string storedAspectName(std::string name) {
   return doubled;
 }
 
-void readAspectRow(HbAspect& record, TextReader& f, std::int32_t fieldID) {
+void readAspectRow(HbAspect& record, TextReader& f, std::int32_t fieldID, std::string& scratch) {
   record.fieldID = fieldID;
-  record.fieldIDName = cut80(readTabField(f));
-  record.aspectName = storedAspectName(readTabField(f));
+  record.fieldIDName = readTabFieldInto(f, scratch);
+  std::string_view name = readTabFieldInto(f, scratch);
+  if (name.size() <= 80 && name.find('\'') == std::string_view::npos) record.aspectName = name;
+  else record.aspectName = storedAspectName(name);
   record.fieldType = integerColumn(f);
   record.indexType = integerColumn(f);
   AspectUnitSet& first = record.unitSets[0];
   for (auto& unit : first.units) unit = integerColumn(f);
-  for (auto& bound : first.bounds) bound = parseBound(readTabField(f));
+  for (auto& bound : first.bounds) bound = parseBound(readTabFieldInto(f, scratch));
   first.setCode = integerColumn(f);
   record.extraCode = integerColumn(f);
-  readBooleanField(f, record.firstFlag, record.aspectName);
-  readBooleanField(f, record.secondFlag, record.aspectName);
-  record.fieldAccess = cut80(readTabField(f));
+  readBooleanField(f, record.firstFlag, record.aspectName, scratch);
+  readBooleanField(f, record.secondFlag, record.aspectName, scratch);
+  record.fieldAccess = readTabFieldInto(f, scratch);
   record.transferType = integerColumn(f);
   for (int r = 1; r <= 3; ++r) {
     AspectUnitSet& set = record.unitSets[r];
@@ -68,12 +82,19 @@ void readAspectRow(HbAspect& record, TextReader& f, std::int32_t fieldID) {
   }
 }
 
+void readAspectRow(HbAspect& record, TextReader& f, std::int32_t fieldID) {
+  std::string scratch;
+  readAspectRow(record, f, fieldID, scratch);
+}
+
 void readAspectRows(TextReader& f, AspectList& list) {
   std::int32_t fieldID = kFirstFieldID;
+  AspectPool pool;
+  std::string scratch;
   while (!f.eof()) {
     std::size_t rowStart = f.position();
-    auto record = std::make_shared<HbAspect>();
-    readAspectRow(*record, f, fieldID);
+    AspectRef record = pool.make();
+    readAspectRow(*record, f, fieldID, scratch);
     appendRow(list, std::move(record), f, rowStart);
     ++fieldID;
   }

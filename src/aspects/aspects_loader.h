@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "aspects/hb_aspect.h"
 #include "textio/text_reader.h"
@@ -19,11 +21,12 @@ bool loadAspectsFromTabFile(Session& session);
 // Reads the rows of an open aspects table (after its header) into list.
 void readAspectRows(TextReader& f, AspectList& list);
 
-// Fills record from the current row of f.
+// Fills record from the current row of f; scratch: a buffer the rows reuse.
+void readAspectRow(HbAspect& record, TextReader& f, std::int32_t fieldID, std::string& scratch);
 void readAspectRow(HbAspect& record, TextReader& f, std::int32_t fieldID);
 
 // The display name as stored: apostrophes doubled, cut to 80 characters
 // before and after, never ending in the lone half of a doubled apostrophe.
-std::string storedAspectName(std::string name);
+std::string storedAspectName(std::string_view name);
 
 }  // namespace mervox

@@ -1,5 +1,7 @@
 #include "aspects/field_reader.h"
 
+#include <algorithm>
+
 #include "textio/error.h"
 #include "textio/number_text.h"
 
@@ -7,14 +9,37 @@ namespace mervox {
 
 namespace {
 
+// The characters that end or interrupt a field: tab, line feed, carriage
+// return and double quote.
+struct FieldStops {
+  bool stop[256] = {};
+  constexpr FieldStops() { stop['\t'] = stop['\n'] = stop['\r'] = stop['"'] = true; }
+};
+constexpr FieldStops kFieldStops;
+
 // The index of the first tab, line feed, carriage return or double quote in
 // text, or its size.
 std::size_t fieldStop(std::string_view text) {
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    char c = text[i];
-    if (c == '\t' || c == '\n' || c == '\r' || c == '"') return i;
+  const char* p = text.data();
+  std::size_t n = text.size(), i = 0;
+  for (; i + 4 <= n; i += 4) {
+    if (kFieldStops.stop[static_cast<unsigned char>(p[i])]) return i;
+    if (kFieldStops.stop[static_cast<unsigned char>(p[i + 1])]) return i + 1;
+    if (kFieldStops.stop[static_cast<unsigned char>(p[i + 2])]) return i + 2;
+    if (kFieldStops.stop[static_cast<unsigned char>(p[i + 3])]) return i + 3;
   }
-  return text.size();
+  for (; i < n; ++i)
+    if (kFieldStops.stop[static_cast<unsigned char>(p[i])]) return i;
+  return n;
+}
+
+// Consumes the character c that ended a field; a carriage return must be
+// followed by a line feed unless it is the last character.
+void endField(TextReader& f, char c) {
+  if (c == '\r' && !f.eof()) {
+    std::size_t crPos = f.position() - 1;
+    if (f.readChar() != '\n') f.fail(kProblemInFileInput, crPos);
+  }
 }
 
 // Reads one field, handing its text to keep piece by piece (double quotes
@@ -29,22 +54,33 @@ void scanTabField(TextReader& f, Keep keep) {
     if (stop == rest.size()) return;  // the end of the file ends the field
     char c = f.readChar();
     if (c == '"') continue;
-    if (c == '\r' && !f.eof()) {
-      std::size_t crPos = f.position() - 1;
-      if (f.readChar() != '\n') f.fail(kProblemInFileInput, crPos);
-    }
+    endField(f, c);
     return;
   }
 }
 
 }  // namespace
 
-std::string readTabField(TextReader& f) {
-  std::string result;
-  scanTabField(f, [&result](std::string_view piece) {
-    if (result.size() < 255) result.append(piece.substr(0, 255 - result.size()));
+std::string_view readTabFieldInto(TextReader& f, std::string& scratch) {
+  // Most fields hold no double quote: their text stands whole in the file.
+  std::string_view rest = f.rest();
+  std::size_t stop = fieldStop(rest);
+  if (stop == rest.size() || rest[stop] != '"') {
+    f.advance(stop);
+    if (stop < rest.size()) endField(f, f.readChar());
+    return rest.substr(0, std::min<std::size_t>(stop, 255));
+  }
+  scratch.clear();
+  scanTabField(f, [&scratch](std::string_view piece) {
+    if (scratch.size() < 255) scratch.append(piece.substr(0, 255 - scratch.size()));
   });
-  return result;
+  return scratch;
+}
+
+std::string readTabField(TextReader& f) {
+  std::string scratch;
+  std::string_view text = readTabFieldInto(f, scratch);
+  return text.data() == scratch.data() ? std::move(scratch) : std::string(text);
 }
 
 void skipTabField(TextReader& f) {
@@ -52,8 +88,13 @@ void skipTabField(TextReader& f) {
 }
 
 void readBooleanField(TextReader& f, bool& value, std::string_view aspectName) {
+  std::string scratch;
+  readBooleanField(f, value, aspectName, scratch);
+}
+
+void readBooleanField(TextReader& f, bool& value, std::string_view aspectName, std::string& scratch) {
   std::size_t start = f.position();
-  std::string text = readTabField(f);
+  std::string_view text = readTabFieldInto(f, scratch);
   if (text == "TRUE") {
     value = true;
   } else if (text == "FALSE") {

@@ -15,6 +15,11 @@ namespace mervox {
 // return followed by anything but a line feed raises "Problem in file input".
 std::string readTabField(TextReader& f);
 
+// The same field without a copy: a view of its text in the file when it holds
+// no double quote, else of the text gathered in scratch. The view stays valid
+// while f lives and scratch is unchanged.
+std::string_view readTabFieldInto(TextReader& f, std::string& scratch);
+
 // The same field read and dropped, with the same checks.
 void skipTabField(TextReader& f);
 
@@ -24,6 +29,7 @@ inline float readRealValue(TextReader& f) { return f.readReal(); }
 // TRUE or FALSE exactly; anything else raises
 // "Improper file format for boolean in " + aspectName + "; got: " + text.
 void readBooleanField(TextReader& f, bool& value, std::string_view aspectName);
+void readBooleanField(TextReader& f, bool& value, std::string_view aspectName, std::string& scratch);
 
 std::string trimLeadingBlanks(std::string_view s);
 std::string trimTrailingBlanks(std::string_view s);

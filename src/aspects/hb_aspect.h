@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "aspects/bounded_list.h"
+#include "aspects/bounded_text.h"
 
 namespace mervox {
 
@@ -21,15 +22,15 @@ struct AspectUnitSet {
 };
 
 struct HbAspect {
-  std::string fieldIDName;  // at most 80 characters
+  BoundedText<80> fieldIDName;
   std::int32_t fieldID = 0;
-  std::string aspectName;  // at most 80 characters, apostrophes doubled
+  BoundedText<80> aspectName;  // apostrophes doubled
   std::int16_t fieldType = 0;
   std::int16_t indexType = 0;
   bool firstFlag = false;
   std::int16_t extraCode = 0;
   std::int16_t transferType = 0;
-  std::string fieldAccess;  // at most 80 characters
+  BoundedText<80> fieldAccess;
   bool secondFlag = false;
   std::array<AspectUnitSet, 4> unitSets{};
   std::int16_t unitSetCount = 0;
@@ -38,6 +39,24 @@ struct HbAspect {
 // Records are shared between the lists: one lives while any list refers to it.
 using AspectRef = std::shared_ptr<HbAspect>;
 using AspectList = BoundedList<AspectRef>;
+
+// Hands out fresh records made in blocks, so that a table of thousands of rows
+// costs a few allocations. A block lives while any of its records is referred to.
+class AspectPool {
+ public:
+  AspectRef make() {
+    if (used_ == kBlockSize) {
+      block_ = std::make_shared<HbAspect[]>(kBlockSize);
+      used_ = 0;
+    }
+    return AspectRef(block_, &block_[used_++]);
+  }
+
+ private:
+  static constexpr std::size_t kBlockSize = 256;
+  std::shared_ptr<HbAspect[]> block_;
+  std::size_t used_ = kBlockSize;
+};
 
 // Cuts a text to the 80 characters of a text field of the record.
 std::string cut80(std::string_view text);

@@ -11,8 +11,8 @@ namespace mervox {
 namespace {
 
 // The access expression inside a string literal: its apostrophes doubled.
-void appendQuotedAccess(std::string& out, const std::string& access) {
-  if (access.find('\'') == std::string::npos)
+void appendQuotedAccess(std::string& out, std::string_view access) {
+  if (access.find('\'') == std::string_view::npos)
     out.append(access);
   else
     out.append(doubleApostrophes(access));

@@ -50,7 +50,7 @@ void appendTransferFieldLine(std::string& out, const HbAspect& aspect) {
     return;
   }
   appendLine(out, "");
-  const std::string& access = aspect.fieldAccess;
+  std::string_view access = aspect.fieldAccess;
   switch (type) {
     case 1:
       out.append("      MFD(").append(access);

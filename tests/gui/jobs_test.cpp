@@ -230,18 +230,18 @@ void JobsTest::recordsReleasedOnce() {
     QCOMPARE(w.status(), QStringLiteral("File asp_rep.txt written."));
     Session& s = w.form->session();
     QVERIFY(!s.matchedList.empty());
+    // Records are made in blocks that share one count of references.
     std::map<HbAspect*, long> references;
+    std::map<std::weak_ptr<HbAspect>, long, std::owner_less<>> blockReferences;
     for (AspectList* list : {&s.aspectList, &s.variableList, &s.matchedList, &s.groupList})
       for (const AspectRef& record : *list) {
         ++references[record.get()];
+        ++blockReferences[record];
         records.push_back(record);
       }
-    // Some record stands in more than one list; each is held by its lists alone.
+    // Some record stands in more than one list; each block is held by its lists alone.
     QVERIFY(std::any_of(references.begin(), references.end(), [](auto& r) { return r.second > 1; }));
-    for (const auto& record : records) {
-      HbAspect* held = record.lock().get();
-      QCOMPARE(record.use_count(), references[held]);
-    }
+    for (const auto& [block, count] : blockReferences) QCOMPARE(block.use_count(), count);
   }
   for (const auto& record : records) QVERIFY(record.expired());
 }

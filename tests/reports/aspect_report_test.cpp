@@ -103,7 +103,8 @@ TEST(AspectReport, ReleasesEverySharedRecordOnce) {
   for (AspectList* list : {&s.aspectList, &s.variableList, &s.matchedList})
     for (const AspectRef& r : *list) records.push_back(r);
   ASSERT_EQ(s.matchedList.size(), 8u);
-  EXPECT_EQ(s.matchedList[0].use_count(), 2);  // kA, matched by both a's, now held by matchedList alone
+  // kA, matched by both a's, is held twice by matchedList.
+  EXPECT_EQ(std::count(s.matchedList.begin(), s.matchedList.end(), s.matchedList[0]), 2);
   EXPECT_TRUE(s.aspectList.empty());
   s.matchedList.clear();
   s.variableList.clear();

@@ -25,7 +25,7 @@ void PrintTo(const Variable& v, std::ostream* os) {
 
 std::vector<Variable> variablesOf(const AspectList& list) {
   std::vector<Variable> result;
-  for (const AspectRef& r : list) result.push_back({r->fieldIDName, r->fieldType, r->indexType, r->fieldAccess});
+  for (const AspectRef& r : list) result.push_back({r->fieldIDName.str(), r->fieldType, r->indexType, r->fieldAccess.str()});
   return result;
 }
 

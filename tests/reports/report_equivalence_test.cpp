@@ -60,10 +60,10 @@ std::string pick(std::mt19937& rng, const std::vector<std::string>& pool) {
 
 // --- The aspect report, every variable against every aspect.
 
-std::string referenceKey(const std::string& access) {
+std::string referenceKey(std::string_view access) {
   std::size_t first = access.find_first_not_of(' ');
   if (first == std::string::npos) return {};
-  std::string key = access.substr(first, access.find_last_not_of(' ') - first + 1);
+  std::string key(access.substr(first, access.find_last_not_of(' ') - first + 1));
   for (char& c : key)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   return key;
