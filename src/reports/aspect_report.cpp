@@ -7,8 +7,10 @@
 #include "app/session.h"
 #include "aspects/aspects_loader.h"
 #include "reports/chained_index.h"
+#include "reports/key_table.h"
 #include "reports/pascal_variables.h"
 #include "reports/progress_status.h"
+#include "reports/record_prefetch.h"
 #include "textio/paths.h"
 #include "textio/text_writer.h"
 
@@ -23,8 +25,8 @@ constexpr std::string_view kPascalSources[] = {"uhrecs.pas", "uhsketch.pas", "uh
 void appendMatchKey(const HbAspect& record, std::string& keys) {
   std::size_t start = keys.size();
   keys.append(blankTrimmed(record.fieldAccess));
-  for (std::size_t i = start; i < keys.size(); ++i)
-    if (keys[i] >= 'A' && keys[i] <= 'Z') keys[i] = static_cast<char>(keys[i] - 'A' + 'a');
+  for (char *c = keys.data() + start, *end = keys.data() + keys.size(); c != end; ++c)
+    *c = static_cast<char>(static_cast<unsigned char>(*c - 'A') < 26 ? *c + ('a' - 'A') : *c);
 }
 
 // "1 (Single)": a type code and its name in brackets.
@@ -51,38 +53,41 @@ struct Matches {
   std::vector<bool> variables;
 };
 
+// The match keys of a list's records.
+KeyTable matchKeysOf(const AspectList& list) {
+  return KeyTable(list.size(), [&list](std::size_t i, std::string& keys) {
+    prefetchAhead(list, i, &HbAspect::fieldAccess);
+    appendMatchKey(*list[i], keys);
+  });
+}
+
 // Every variable meets every aspect of equal key, variables in list order and
 // for each the aspects in list order: the order of a scan of all pairs, with
 // each key made once instead of once per pair.
 Matches compare(Session& session, TextWriter& out) {
-  // The aspects' keys, one after the other in one buffer that never moves.
   const AspectList& aspects = session.aspectList;
-  std::size_t keyBytes = 0;
-  for (const AspectRef& aspect : aspects) keyBytes += aspect->fieldAccess.size();
-  std::string keys;
-  keys.reserve(keyBytes);
-  std::vector<std::size_t> keyEnds;
-  keyEnds.reserve(aspects.size());
-  for (const AspectRef& aspect : aspects) {
-    appendMatchKey(*aspect, keys);
-    keyEnds.push_back(keys.size());
-  }
-  const ChainedIndex aspectsByKey(aspects.size(), [&](std::size_t i) {
-    std::size_t start = i == 0 ? 0 : keyEnds[i - 1];
-    return std::string_view(keys).substr(start, keyEnds[i] - start);
-  });
+  const AspectList& variables = session.variableList;
+  const KeyTable aspectKeys = matchKeysOf(aspects);
+  const ChainedIndex aspectsByKey = aspectKeys.index();
+  const std::vector<std::size_t> firstMatch = firstEntries(aspectsByKey, matchKeysOf(variables));
 
-  const std::size_t n = session.variableList.size();
+  const std::size_t n = variables.size();
   Matches matches{std::vector<bool>(aspects.size()), std::vector<bool>(n)};
   ProgressStatus status(session, "Comparing ", n);
-  std::string key;
   std::string line;
   for (std::size_t i = 0; i < n; ++i) {
     status.show(i);
-    const AspectRef& variable = session.variableList[i];
-    key.clear();
-    appendMatchKey(*variable, key);
-    for (std::size_t a = aspectsByKey.first(key); a != ChainedIndex::npos; a = aspectsByKey.next(a)) {
+    // The codes of the pairs some places on, and the name of their aspect.
+    if (i + kPrefetchAhead < n) {
+      const std::size_t ahead = firstMatch[i + kPrefetchAhead];
+      if (ahead != ChainedIndex::npos) {
+        prefetchText(aspects[ahead]->fieldIDName);
+        prefetchText(aspects[ahead]->fieldType);
+        prefetchText(variables[i + kPrefetchAhead]->fieldType);
+      }
+    }
+    const AspectRef& variable = variables[i];
+    for (std::size_t a = firstMatch[i]; a != ChainedIndex::npos; a = aspectsByKey.next(a)) {
       const HbAspect& aspect = *aspects[a];
       session.matchedList.append(aspects[a]);
       session.matchedList.append(variable);
@@ -118,24 +123,36 @@ void appendTypeCode(std::string& line, std::int16_t code, const char* (*nameOf)(
   line.append(digits, std::to_chars(digits, digits + sizeof digits, code).ptr).append(" ").append(nameOf(code));
 }
 
+// Asks for both texts of the record some entries after i.
+void prefetchLeftover(const AspectList& list, std::size_t i) {
+  prefetchAhead(list, i, &HbAspect::fieldIDName);
+  prefetchAhead(list, i, &HbAspect::fieldAccess);
+}
+
 void writeLeftovers(Session& session, TextWriter& out) {
   out.writeLine();
   out.writeLine("in uhrecs.pas or uhsketch.pas or uhsack.pas but not in aspects.tab");
   std::string line;
-  for (const AspectRef& variable : session.variableList) {
-    line.assign(std::string_view(variable->fieldIDName)).append("\t");
-    appendTypeCode(line, variable->fieldType, fieldTypeName);
-    line.append("\t");
-    appendTypeCode(line, variable->indexType, indexTypeName);
-    line.append("\t").append(std::string_view(variable->fieldAccess)).append("\t");
-    out.writeLine(line);
+  const AspectList& variables = session.variableList;
+  for (std::size_t i = 0; i < variables.size(); ++i) {
+    prefetchLeftover(variables, i);
+    const HbAspect& variable = *variables[i];
+    line.assign(std::string_view(variable.fieldIDName)) += '\t';
+    appendTypeCode(line, variable.fieldType, fieldTypeName);
+    line += '\t';
+    appendTypeCode(line, variable.indexType, indexTypeName);
+    line.append("\t").append(std::string_view(variable.fieldAccess)).append("\t\r\n");
+    out.write(line);
   }
   out.writeLine();
   out.writeLine("in aspects.tab but not in uhrecs.pas or uhsketch.pas or uhsack.pas");
-  for (const AspectRef& aspect : session.aspectList) {
-    line.assign(std::string_view(aspect->fieldIDName)).append("\t").append(std::string_view(aspect->fieldAccess));
-    line += '\t';
-    out.writeLine(line);
+  const AspectList& aspects = session.aspectList;
+  for (std::size_t i = 0; i < aspects.size(); ++i) {
+    prefetchLeftover(aspects, i);
+    const HbAspect& aspect = *aspects[i];
+    line.assign(std::string_view(aspect.fieldIDName)) += '\t';
+    line.append(std::string_view(aspect.fieldAccess)).append("\t\r\n");
+    out.write(line);
   }
 }
 

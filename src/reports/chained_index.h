@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -19,8 +20,13 @@ class ChainedIndex {
   template <typename KeyOf>
   ChainedIndex(std::size_t count, KeyOf keyOf) : next_(count, npos) {
     first_.reserve(count);
+    std::vector<std::uint64_t> hashes(count);
+    for (std::size_t i = 0; i < count; ++i) hashes[i] = textHash(keyOf(i));
+    // From the last entry to the first, so that each key's chain ends up in
+    // list order; the slot of an entry some places on is asked for early.
     for (std::size_t i = count; i-- > 0;) {
-      auto [first, added] = first_.tryEmplace(keyOf(i), i);
+      if (i >= kAhead) first_.prefetch(hashes[i - kAhead]);
+      auto [first, added] = first_.tryEmplace(keyOf(i), hashes[i], i);
       if (!added) {
         next_[i] = *first;
         *first = i;
@@ -28,15 +34,21 @@ class ChainedIndex {
     }
   }
 
-  // The first entry of key, or npos.
-  std::size_t first(std::string_view key) const {
-    const std::size_t* first = first_.find(key);
+  // The first entry of key, or npos; hash: textHash(key).
+  std::size_t first(std::string_view key) const { return first(key, textHash(key)); }
+  std::size_t first(std::string_view key, std::uint64_t hash) const {
+    const std::size_t* first = first_.find(key, hash);
     return first ? *first : npos;
   }
   // The entry after i with the same key, or npos.
   std::size_t next(std::size_t i) const { return next_[i]; }
 
+  // Asks for what a search by a key of this hash reads first (see first()).
+  void prefetch(std::uint64_t hash) const { first_.prefetch(hash); }
+
  private:
+  static constexpr std::size_t kAhead = 8;
+
   FlatStringMap first_;
   std::vector<std::size_t> next_;
 };

@@ -27,8 +27,15 @@ inline std::uint64_t textHash(std::string_view text) {
     left -= 8;
   }
   if (left > 0) {
+    // The last bytes: from the eight that end the text when it has them,
+    // else one by one.
     std::uint64_t word = 0;
-    std::memcpy(&word, p, left);
+    if (text.size() >= 8) {
+      std::memcpy(&word, p + left - 8, 8);
+      word >>= 8 * (8 - left);
+    } else {
+      for (std::size_t i = 0; i < left; ++i) word |= std::uint64_t{static_cast<unsigned char>(p[i])} << (8 * i);
+    }
     h = (h ^ word) * kMultiplier;
   }
   h ^= h >> 32;
@@ -48,12 +55,16 @@ class FlatStringMap {
 
   std::size_t size() const { return entries_.size(); }
 
-  // The value of key, newly set to value when key was not there; true when it was added.
+  // The value of key, newly set to value when key was not there; true when
+  // it was added. The pointer holds until the next insert.
   std::pair<std::size_t*, bool> tryEmplace(std::string_view key, std::size_t value) {
+    return tryEmplace(key, textHash(key), value);
+  }
+  // The same with hash = textHash(key), made by the caller.
+  std::pair<std::size_t*, bool> tryEmplace(std::string_view key, std::uint64_t hash, std::size_t value) {
     if (2 * (entries_.size() + 1) > slots_.size()) rehash(slots_.empty() ? 16 : 2 * slots_.size());
-    const std::uint64_t h = textHash(key);
-    const std::uint32_t tag = tagOf(h);
-    for (std::size_t s = h & mask_;; s = (s + 1) & mask_) {
+    const std::uint32_t tag = tagOf(hash);
+    for (std::size_t s = hash & mask_;; s = (s + 1) & mask_) {
       Slot& slot = slots_[s];
       if (slot.entry == kEmpty) {
         slot = {tag, static_cast<std::uint32_t>(entries_.size())};
@@ -66,16 +77,23 @@ class FlatStringMap {
   }
 
   // The value of key, or nullptr.
-  const std::size_t* find(std::string_view key) const {
+  const std::size_t* find(std::string_view key) const { return find(key, textHash(key)); }
+  // The same with hash = textHash(key).
+  const std::size_t* find(std::string_view key, std::uint64_t hash) const {
     if (entries_.empty()) return nullptr;
-    const std::uint64_t h = textHash(key);
-    const std::uint32_t tag = tagOf(h);
-    for (std::size_t s = h & mask_;; s = (s + 1) & mask_) {
+    const std::uint32_t tag = tagOf(hash);
+    for (std::size_t s = hash & mask_;; s = (s + 1) & mask_) {
       const Slot& slot = slots_[s];
       if (slot.entry == kEmpty) return nullptr;
       const Entry& entry = entries_[slot.entry];
       if (slot.tag == tag && entry.key == key) return &entry.value;
     }
+  }
+
+  // Asks for the slot where a search for a key of this hash starts, ahead of
+  // the search: a table of thousands of keys is mostly out of the cache.
+  void prefetch(std::uint64_t hash) const {
+    if (!slots_.empty()) __builtin_prefetch(&slots_[hash & mask_]);
   }
 
  private:
