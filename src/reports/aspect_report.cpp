@@ -6,8 +6,7 @@
 
 #include "app/session.h"
 #include "aspects/aspects_loader.h"
-#include "reports/chained_index.h"
-#include "reports/key_table.h"
+#include "reports/list_pairing.h"
 #include "reports/pascal_variables.h"
 #include "reports/progress_status.h"
 #include "reports/record_prefetch.h"
@@ -22,9 +21,9 @@ constexpr std::string_view kPascalSources[] = {"uhrecs.pas", "uhsketch.pas", "uh
 
 // The pairing key of an aspect or a variable, appended to keys: its
 // fieldAccess without blanks at either end, A to Z in lower case.
-void appendMatchKey(const HbAspect& record, std::string& keys) {
+void appendMatchKey(std::string_view access, std::string& keys) {
   std::size_t start = keys.size();
-  keys.append(blankTrimmed(record.fieldAccess));
+  keys.append(blankTrimmed(access));
   for (char *c = keys.data() + start, *end = keys.data() + keys.size(); c != end; ++c)
     *c = static_cast<char>(static_cast<unsigned char>(*c - 'A') < 26 ? *c + ('a' - 'A') : *c);
 }
@@ -53,23 +52,13 @@ struct Matches {
   std::vector<bool> variables;
 };
 
-// The match keys of a list's records.
-KeyTable matchKeysOf(const AspectList& list) {
-  return KeyTable(list.size(), [&list](std::size_t i, std::string& keys) {
-    prefetchAhead(list, i, &HbAspect::fieldAccess);
-    appendMatchKey(*list[i], keys);
-  });
-}
-
 // Every variable meets every aspect of equal key, variables in list order and
 // for each the aspects in list order: the order of a scan of all pairs, with
 // each key made once instead of once per pair.
 Matches compare(Session& session, TextWriter& out) {
   const AspectList& aspects = session.aspectList;
   const AspectList& variables = session.variableList;
-  const KeyTable aspectKeys = matchKeysOf(aspects);
-  const ChainedIndex aspectsByKey = aspectKeys.index();
-  const std::vector<std::size_t> firstMatch = firstEntries(aspectsByKey, matchKeysOf(variables));
+  const ListPairing pairing(aspects, variables, &HbAspect::fieldAccess, appendMatchKey);
 
   const std::size_t n = variables.size();
   Matches matches{std::vector<bool>(aspects.size()), std::vector<bool>(n)};
@@ -79,15 +68,15 @@ Matches compare(Session& session, TextWriter& out) {
     status.show(i);
     // The codes of the pairs some places on, and the name of their aspect.
     if (i + kPrefetchAhead < n) {
-      const std::size_t ahead = firstMatch[i + kPrefetchAhead];
-      if (ahead != ChainedIndex::npos) {
-        prefetchText(aspects[ahead]->fieldIDName);
-        prefetchText(aspects[ahead]->fieldType);
-        prefetchText(variables[i + kPrefetchAhead]->fieldType);
+      const std::size_t ahead = pairing.first(i + kPrefetchAhead);
+      if (ahead != ListPairing::npos) {
+        prefetchField(aspects[ahead]->fieldIDName);
+        prefetchField(aspects[ahead]->fieldType);
+        prefetchField(variables[i + kPrefetchAhead]->fieldType);
       }
     }
     const AspectRef& variable = variables[i];
-    for (std::size_t a = firstMatch[i]; a != ChainedIndex::npos; a = aspectsByKey.next(a)) {
+    for (std::size_t a = pairing.first(i); a != ListPairing::npos; a = pairing.next(a)) {
       const HbAspect& aspect = *aspects[a];
       session.matchedList.append(aspects[a]);
       session.matchedList.append(variable);

@@ -16,23 +16,25 @@ class ChainedIndex {
  public:
   static constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
-  // keyOf(i): the key of entry i, a view that stays valid while the index lives.
-  template <typename KeyOf>
-  ChainedIndex(std::size_t count, KeyOf keyOf) : next_(count, npos) {
+  // keyOf(i): the key of entry i, a view that stays valid while the index
+  // lives; hashOf(i): textHash of that key.
+  template <typename KeyOf, typename HashOf>
+  ChainedIndex(std::size_t count, KeyOf keyOf, HashOf hashOf) : next_(count, npos) {
     first_.reserve(count);
-    std::vector<std::uint64_t> hashes(count);
-    for (std::size_t i = 0; i < count; ++i) hashes[i] = textHash(keyOf(i));
     // From the last entry to the first, so that each key's chain ends up in
     // list order; the slot of an entry some places on is asked for early.
     for (std::size_t i = count; i-- > 0;) {
-      if (i >= kAhead) first_.prefetch(hashes[i - kAhead]);
-      auto [first, added] = first_.tryEmplace(keyOf(i), hashes[i], i);
+      if (i >= kAhead) first_.prefetch(hashOf(i - kAhead));
+      auto [first, added] = first_.tryEmplace(keyOf(i), hashOf(i), i);
       if (!added) {
         next_[i] = *first;
         *first = i;
       }
     }
   }
+  template <typename KeyOf>
+  ChainedIndex(std::size_t count, KeyOf keyOf)
+      : ChainedIndex(count, keyOf, [&keyOf](std::size_t i) { return textHash(keyOf(i)); }) {}
 
   // The first entry of key, or npos; hash: textHash(key).
   std::size_t first(std::string_view key) const { return first(key, textHash(key)); }

@@ -38,7 +38,8 @@ class KeyTable {
 
   // The index of these keys (which it views: it must not outlive the table).
   ChainedIndex index() const {
-    return ChainedIndex(size(), [this](std::size_t i) { return key(i); });
+    return ChainedIndex(
+        size(), [this](std::size_t i) { return key(i); }, [this](std::size_t i) { return hash(i); });
   }
 
  private:

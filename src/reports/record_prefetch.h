@@ -12,18 +12,19 @@ namespace mervox {
 // How many entries ahead a list's scan asks for.
 inline constexpr std::size_t kPrefetchAhead = 32;
 
-// The cache lines of a text field of a record: its size and up to 80 characters.
-template <typename Text>
-inline void prefetchText(const Text& text) {
-  const char* p = reinterpret_cast<const char*>(&text);
+// The cache lines that hold a field of a record (a text: its size and up to
+// 80 characters).
+template <typename Field>
+inline void prefetchField(const Field& field) {
+  const char* p = reinterpret_cast<const char*>(&field);
   __builtin_prefetch(p);
-  __builtin_prefetch(p + sizeof(Text) - 1);
+  __builtin_prefetch(p + sizeof(Field) - 1);
 }
 
-// prefetchText(field of the record at i + kPrefetchAhead), when there is one.
+// prefetchField(field of the record at i + kPrefetchAhead), when there is one.
 template <typename Field>
 inline void prefetchAhead(const AspectList& list, std::size_t i, Field HbAspect::*field) {
-  if (i + kPrefetchAhead < list.size()) prefetchText((*list[i + kPrefetchAhead]).*field);
+  if (i + kPrefetchAhead < list.size()) prefetchField((*list[i + kPrefetchAhead]).*field);
 }
 
 }  // namespace mervox
