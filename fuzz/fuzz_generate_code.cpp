@@ -66,9 +66,10 @@ void checkRecords(const AspectList& aspects) {
   for (const AspectRef& aspect : aspects) {
     fuzz::require(aspect->fieldIDName.size() <= 80 && aspect->aspectName.size() <= 80 &&
                       aspect->fieldAccess.size() <= 80,
-                  "a text field longer than 80", aspect->fieldIDName);
-    fuzz::require(aspect->unitSetCount >= 1 && aspect->unitSetCount <= 4, "unit set count", aspect->fieldIDName);
-    const std::string& name = aspect->aspectName;
+                  "a text field longer than 80", aspect->fieldIDName.str());
+    fuzz::require(aspect->unitSetCount >= 1 && aspect->unitSetCount <= 4, "unit set count",
+                  aspect->fieldIDName.str());
+    const std::string name = aspect->aspectName.str();
     for (std::size_t at = name.find('\''); at != std::string::npos; at = name.find('\'', at)) {
       std::size_t end = name.find_first_not_of('\'', at);
       if (end == std::string::npos) end = name.size();

@@ -28,10 +28,10 @@ namespace {
 constexpr const char* kAspectsPath = "/exe/aspects.tab";
 constexpr const char* kReportPath = "/out/asp_grp.txt";
 
-std::string matchName(const std::string& s) {
+std::string matchName(std::string_view s) {
   std::size_t first = s.find('_');
-  if (first == std::string::npos || s.find('_', first + 1) != std::string::npos) return s;
-  return s.substr(0, first);
+  if (first == std::string_view::npos || s.find('_', first + 1) != std::string_view::npos) return std::string(s);
+  return std::string(s.substr(0, first));
 }
 
 // The report by the plain nested scan (the match names made once per row).

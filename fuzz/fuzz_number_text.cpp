@@ -1,12 +1,14 @@
 // The number texts, the bound parser and the apostrophe doubling against the
 // plain references of reference_readers.h: the same verdict and the same bits
-// for every text, with "." and with "," as the decimal separator; and the
-// stored display name's rules (80 characters, apostrophes in pairs, a prefix
-// of the doubled name).
+// for every text, with "." and with "," as the decimal separator; the numeric
+// reads of the text-file layer, with their quick ways, against a plain read of
+// the same text; and the stored display name's rules (80 characters,
+// apostrophes in pairs, a prefix of the doubled name).
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +16,7 @@
 #include "aspects/field_reader.h"
 #include "checks.h"
 #include "reference_readers.h"
+#include "textio/text_reader.h"
 
 using namespace mervox;
 
@@ -35,6 +38,53 @@ void checkReal(std::string_view text, char separator) {
                 std::string(text));
 }
 
+// The numeric reads, plainly: blanks and control characters passed over, then
+// the text up to the next such character, at most limit characters of it, the
+// text ending at its first Ctrl-Z; each read through the reader and by hand.
+// Integers wrap to 16 bits; a text that is no number is the read's error.
+template <typename Read, typename Reference>
+void checkNumberReads(std::string_view bytes, std::size_t limit, Read read, Reference reference) {
+  TextReader f("fuzz.tab", std::string(bytes));
+  const std::string_view text = bytes.substr(0, std::min(bytes.find('\x1a'), bytes.size()));
+  std::size_t at = 0;
+  for (int n = 0; n < 256; ++n) {
+    while (at < text.size() && static_cast<unsigned char>(text[at]) <= 32) ++at;
+    std::size_t length = 0;
+    while (at + length < text.size() && length < limit && static_cast<unsigned char>(text[at + length]) > 32) ++length;
+    const std::string_view number = text.substr(at, length);
+    const auto expected = reference(number);
+    try {
+      const auto value = read(f);
+      fuzz::require(expected.has_value(), "a numeric read took a text that is no number", std::string(number));
+      // As bits, so that the sign of a zero counts; every int16 is exact in a float.
+      fuzz::require(bitsOf(static_cast<float>(value)) == bitsOf(static_cast<float>(*expected)), "numeric read value",
+                    std::string(number));
+    } catch (const Error& e) {
+      fuzz::require(!expected.has_value(), "a numeric read refused a number", std::string(number));
+      fuzz::require(e.message() == kInvalidNumericInput && e.line() == f.lineAt(at), "numeric read error",
+                    std::string(number));
+      return;
+    }
+    at += length;
+    fuzz::require(f.position() == at, "numeric read left the reader elsewhere", std::string(number));
+    if (length == 0) return;
+  }
+}
+
+std::optional<std::int16_t> referenceIntegerRead(std::string_view number) {
+  if (number.empty()) return 0;
+  auto value = fuzz::referenceIntegerText(number);
+  if (!value) return std::nullopt;
+  return static_cast<std::int16_t>(static_cast<std::uint16_t>(static_cast<std::uint32_t>(*value) & 0xFFFFu));
+}
+
+std::optional<float> referenceRealRead(std::string_view number) {
+  if (number.empty()) return 0.0f;
+  RealText real = fuzz::referenceRealText(number, '.');
+  if (real.status != RealText::ok) return std::nullopt;
+  return real.value;
+}
+
 void checkStoredName(std::string_view text) {
   std::string stored = storedAspectName(std::string(text));
   fuzz::require(stored.size() <= 80, "stored name longer than 80");
@@ -54,6 +104,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::require(parseIntegerText(text) == fuzz::referenceIntegerText(text), "integer text", std::string(text));
   checkReal(text, '.');
   checkReal(text, ',');
+  checkNumberReads(text, 32, [](TextReader& f) { return f.readInteger(); }, referenceIntegerRead);
+  checkNumberReads(text, 64, [](TextReader& f) { return f.readReal(); }, referenceRealRead);
   fuzz::require(doubleApostrophes(text) == fuzz::referenceDoubleApostrophes(text), "doubled apostrophes");
   checkStoredName(text);
   return 0;

@@ -30,8 +30,8 @@ bool oneOf(std::int16_t code, std::initializer_list<std::int16_t> codes) {
 }
 
 void checkRecord(const HbAspect& record) {
-  fuzz::require(record.fieldIDName.size() <= 80, "fieldIDName longer than 80", record.fieldIDName);
-  fuzz::require(record.fieldAccess.size() <= 80, "fieldAccess longer than 80", record.fieldAccess);
+  fuzz::require(record.fieldIDName.size() <= 80, "fieldIDName longer than 80", record.fieldIDName.str());
+  fuzz::require(record.fieldAccess.size() <= 80, "fieldAccess longer than 80", record.fieldAccess.str());
   fuzz::require(!record.fieldAccess.empty(), "empty fieldAccess");
   fuzz::require(oneOf(record.fieldType, {1, 2, 7, 8, 10, 11}), "field type not in the table",
                 std::to_string(record.fieldType));
@@ -42,7 +42,7 @@ void checkRecord(const HbAspect& record) {
   if (record.fieldType != 1) fuzz::require(oneOf(record.indexType, {1, 2}), "index type of a typed field");
 }
 
-bool sameRecord(const HbAspect& a, const HbAspect& b) {
+bool sameVariable(const HbAspect& a, const HbAspect& b) {
   return a.fieldIDName == b.fieldIDName && a.fieldAccess == b.fieldAccess && a.fieldType == b.fieldType &&
          a.indexType == b.indexType;
 }
@@ -81,6 +81,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool again = readOnce(run);
   fuzz::require(again == (1 + 2 * found <= kListCapacity), "a second read ended otherwise");
   for (std::size_t i = 1; i + found < list.size(); ++i)
-    fuzz::require(sameRecord(*list[i], *list[i + found]), "a second read found other records");
+    fuzz::require(sameVariable(*list[i], *list[i + found]), "a second read found other records");
   return 0;
 }

@@ -1,8 +1,15 @@
 #include "aspects/aspects_loader.h"
 
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
 #include "app/session.h"
 #include "aspects/field_reader.h"
+#include "aspects/plain_aspect_row.h"
+#include "aspects/plain_row_chunks.h"
 #include "textio/error.h"
+#include "textio/number_text.h"
 
 namespace mervox {
 namespace {
@@ -12,14 +19,16 @@ namespace {
 // a tab: those are read in one pass, the rest by the general reads.
 std::int16_t integerColumn(TextReader& f) {
   std::string_view rest = f.rest();
-  std::size_t i = rest.size() > 0 && rest[0] == '-' ? 1 : 0;
-  const std::size_t digits = i;
+  const char* p = rest.data();
+  const char* end = p + rest.size();
+  const bool negative = p < end && *p == '-';
+  const char* digits = p + negative;
+  const char* q = digits;
   std::uint32_t value = 0;
-  while (i < rest.size() && i - digits < 9 && static_cast<unsigned char>(rest[i] - '0') <= 9)
-    value = value * 10 + static_cast<unsigned char>(rest[i++] - '0');
-  if (i > digits && i < rest.size() && rest[i] == '\t') {
-    f.advance(i + 1);
-    if (digits) value = 0u - value;
+  while (q < end && static_cast<unsigned char>(*q - '0') <= 9) value = value * 10 + static_cast<unsigned char>(*q++ - '0');
+  if (q > digits && q - digits <= 9 && q < end && *q == '\t') {
+    f.advance(static_cast<std::size_t>(q - p) + 1);
+    if (negative) value = 0u - value;
     return static_cast<std::int16_t>(static_cast<std::uint16_t>(value & 0xFFFFu));
   }
   std::int16_t number = readIntegerValue(f);
@@ -27,7 +36,18 @@ std::int16_t integerColumn(TextReader& f) {
   return number;
 }
 
+// The same for a real: a number text right before a tab is converted in place.
 float realColumn(TextReader& f) {
+  std::string_view rest = f.rest();
+  std::size_t i = 0;
+  while (i < rest.size() && i < 64 && static_cast<unsigned char>(rest[i]) > 32) ++i;
+  if (i > 0 && i < rest.size() && rest[i] == '\t') {
+    RealText real = parseRealText(rest.substr(0, i), '.');
+    if (real.status == RealText::ok) {
+      f.advance(i + 1);
+      return real.value;
+    }
+  }
   float value = readRealValue(f);
   skipTabField(f);
   return value;
@@ -41,22 +61,41 @@ void readExtraSet(AspectUnitSet& set, TextReader& f) {
 
 }  // namespace
 
-std::string storedAspectName(std::string_view name) {
-  std::string doubled = cut80(doubleApostrophes(name.substr(0, 80)));
+void storeAspectName(BoundedText<80>& stored, std::string_view name) {
+  name = name.substr(0, 80);
+  if (name.find('\'') == std::string_view::npos) {
+    stored = name;
+    return;
+  }
+  // Doubled, the first 80 characters take at most 160; 80 of them are kept.
+  char doubled[160];
+  std::size_t size = 0;
+  for (std::size_t quote; (quote = name.find('\'')) != std::string_view::npos;) {
+    std::memcpy(doubled + size, name.data(), quote + 1);
+    size += quote + 1;
+    doubled[size++] = '\'';
+    name.remove_prefix(quote + 1);
+  }
+  std::memcpy(doubled + size, name.data(), name.size());
+  size = std::min<std::size_t>(size + name.size(), 80);
   // Every run of apostrophes in the doubled text is even; a cut inside a pair
   // leaves an odd run at the end, whose lone half would open a Pascal string.
   std::size_t run = 0;
-  while (run < doubled.size() && doubled[doubled.size() - 1 - run] == '\'') ++run;
-  if (run % 2 == 1) doubled.pop_back();
-  return doubled;
+  while (run < size && doubled[size - 1 - run] == '\'') ++run;
+  if (run % 2 == 1) --size;
+  stored = std::string_view(doubled, size);
+}
+
+std::string storedAspectName(std::string_view name) {
+  BoundedText<80> stored;
+  storeAspectName(stored, name);
+  return stored.str();
 }
 
 void readAspectRow(HbAspect& record, TextReader& f, std::int32_t fieldID, std::string& scratch) {
   record.fieldID = fieldID;
   record.fieldIDName = readTabFieldInto(f, scratch);
-  std::string_view name = readTabFieldInto(f, scratch);
-  if (name.size() <= 80 && name.find('\'') == std::string_view::npos) record.aspectName = name;
-  else record.aspectName = storedAspectName(name);
+  storeAspectName(record.aspectName, readTabFieldInto(f, scratch));
   record.fieldType = integerColumn(f);
   record.indexType = integerColumn(f);
   AspectUnitSet& first = record.unitSets[0];
@@ -88,13 +127,40 @@ void readAspectRow(HbAspect& record, TextReader& f, std::int32_t fieldID) {
 }
 
 void readAspectRows(TextReader& f, AspectList& list) {
+  const std::size_t base = f.position();
+  const char separator = userDecimalSeparator();
+  std::vector<PlainChunk> chunks;
+  if (std::size_t count = plainChunkCount(f.rest().size()); count > 1)
+    chunks = readPlainChunks(f.rest(), f.lfLineEnds(), separator, count);
+  std::size_t nextChunk = 0;
   std::int32_t fieldID = kFirstFieldID;
   AspectPool pool;
   std::string scratch;
+  PlainRowText plain{{}, f.lfLineEnds(), separator};
   while (!f.eof()) {
+    // Where this reading arrives at the start of a chunk, the chunk's rows
+    // are the rows it would read.
+    const std::size_t at = f.position() - base;
+    while (nextChunk < chunks.size() && chunks[nextChunk].start < at) ++nextChunk;
+    if (nextChunk < chunks.size() && chunks[nextChunk].start == at && !chunks[nextChunk].records.empty()) {
+      PlainChunk& chunk = chunks[nextChunk++];
+      for (std::size_t i = 0; i < chunk.records.size(); ++i) {
+        chunk.records[i]->fieldID = fieldID++;
+        appendRow(list, std::move(chunk.records[i]), f, base + chunk.rowStarts[i]);
+      }
+      f.advance(chunk.stop - at);
+      continue;
+    }
     std::size_t rowStart = f.position();
     AspectRef record = pool.make();
-    readAspectRow(*record, f, fieldID, scratch);
+    plain.rest = f.rest();
+    if (std::size_t taken = readPlainAspectRow(*record, plain)) {
+      record->fieldID = fieldID;
+      f.advance(taken);
+    } else {
+      *record = HbAspect{};
+      readAspectRow(*record, f, fieldID, scratch);
+    }
     appendRow(list, std::move(record), f, rowStart);
     ++fieldID;
   }

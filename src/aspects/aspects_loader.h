@@ -27,6 +27,7 @@ void readAspectRow(HbAspect& record, TextReader& f, std::int32_t fieldID);
 
 // The display name as stored: apostrophes doubled, cut to 80 characters
 // before and after, never ending in the lone half of a doubled apostrophe.
+void storeAspectName(BoundedText<80>& stored, std::string_view name);
 std::string storedAspectName(std::string_view name);
 
 }  // namespace mervox

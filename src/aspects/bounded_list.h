@@ -21,6 +21,8 @@ class BoundedList {
 
   void append(T item) {
     if (items_.size() >= kListCapacity) throw Error(kListIndexOutOfBounds);
+    // The lists often fill to thousands of entries: grow once, not by doubling.
+    if (items_.size() == items_.capacity() && items_.size() >= 1024) items_.reserve(kListCapacity);
     items_.push_back(std::move(item));
   }
   void clear() { items_.clear(); }

@@ -20,16 +20,22 @@ class BoundedText {
   static constexpr std::size_t capacity = Capacity;
 
   BoundedText() = default;
-  BoundedText(std::string_view text) { assign(text); }
-  BoundedText(const char* text) { assign(text); }
-  BoundedText(const std::string& text) { assign(text); }
   BoundedText& operator=(std::string_view text) { return assign(text); }
   BoundedText& operator=(const char* text) { return assign(text); }
   BoundedText& operator=(const std::string& text) { return assign(text); }
 
   BoundedText& assign(std::string_view text) {
-    size_ = static_cast<std::uint8_t>(text.size() < Capacity ? text.size() : Capacity);
-    std::memmove(chars_, text.data(), size_);
+    const std::size_t size = text.size() < Capacity ? text.size() : Capacity;
+    const char* from = text.data();
+    if (size >= 16 && (from + size <= chars_ || from >= chars_ + Capacity)) {
+      // Most texts are short: copied in pieces of 16, the last one from the
+      // end, without a call.
+      for (std::size_t i = 0; i + 16 <= size; i += 16) std::memcpy(chars_ + i, from + i, 16);
+      std::memcpy(chars_ + size - 16, from + size - 16, 16);
+    } else if (size > 0) {
+      std::memmove(chars_, from, size);
+    }
+    size_ = static_cast<std::uint8_t>(size);
     return *this;
   }
 
@@ -43,6 +49,7 @@ class BoundedText {
   const char* begin() const { return chars_; }
   const char* end() const { return chars_ + size_; }
 
+  friend bool operator==(const BoundedText& a, const BoundedText& b) { return a.view() == b.view(); }
   friend bool operator==(const BoundedText& a, std::string_view b) { return a.view() == b; }
   friend std::string operator+(const BoundedText& a, std::string_view b) { return a.str().append(b); }
   friend std::string operator+(std::string_view a, const BoundedText& b) { return std::string(a).append(b.view()); }

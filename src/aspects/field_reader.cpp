@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "textio/error.h"
 #include "textio/number_text.h"
 
@@ -13,25 +17,35 @@ namespace {
 // return and double quote.
 struct FieldStops {
   bool stop[256] = {};
-  constexpr FieldStops() { stop['\t'] = stop['\n'] = stop['\r'] = stop['"'] = true; }
+  constexpr FieldStops() {
+    for (unsigned char c : {'\t', '\n', '\r', '"'}) stop[c] = true;
+  }
 };
 constexpr FieldStops kFieldStops;
 
-// The index of the first tab, line feed, carriage return or double quote in
-// text, or its size.
+}  // namespace
+
+// Sixteen characters at a time where the processor can.
 std::size_t fieldStop(std::string_view text) {
   const char* p = text.data();
-  std::size_t n = text.size(), i = 0;
-  for (; i + 4 <= n; i += 4) {
-    if (kFieldStops.stop[static_cast<unsigned char>(p[i])]) return i;
-    if (kFieldStops.stop[static_cast<unsigned char>(p[i + 1])]) return i + 1;
-    if (kFieldStops.stop[static_cast<unsigned char>(p[i + 2])]) return i + 2;
-    if (kFieldStops.stop[static_cast<unsigned char>(p[i + 3])]) return i + 3;
+  const std::size_t n = text.size();
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i tab = _mm_set1_epi8('\t'), lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r'),
+                quote = _mm_set1_epi8('"');
+  for (; i + 16 <= n; i += 16) {
+    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, tab), _mm_cmpeq_epi8(v, lf)),
+                                _mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, quote)));
+    if (int mask = _mm_movemask_epi8(hits)) return i + static_cast<std::size_t>(__builtin_ctz(mask));
   }
+#endif
   for (; i < n; ++i)
     if (kFieldStops.stop[static_cast<unsigned char>(p[i])]) return i;
   return n;
 }
+
+namespace {
 
 // Consumes the character c that ended a field; a carriage return must be
 // followed by a line feed unless it is the last character.
@@ -70,11 +84,25 @@ std::string_view readTabFieldInto(TextReader& f, std::string& scratch) {
     if (stop < rest.size()) endField(f, f.readChar());
     return rest.substr(0, std::min<std::size_t>(stop, 255));
   }
-  scratch.clear();
-  scanTabField(f, [&scratch](std::string_view piece) {
+  // Double quotes are dropped: the text is the pieces between them. It is
+  // gathered in scratch only when more than one piece holds characters, as
+  // is rare: a spreadsheet quotes a whole field.
+  std::string_view only;
+  bool gathered = false;
+  scanTabField(f, [&](std::string_view piece) {
+    if (piece.empty()) return;
+    if (!gathered && only.empty()) {
+      only = piece;
+      return;
+    }
+    if (!gathered) {
+      scratch.assign(only.substr(0, 255));
+      gathered = true;
+    }
     if (scratch.size() < 255) scratch.append(piece.substr(0, 255 - scratch.size()));
   });
-  return scratch;
+  if (gathered) return scratch;
+  return only.substr(0, std::min<std::size_t>(only.size(), 255));
 }
 
 std::string readTabField(TextReader& f) {
@@ -145,6 +173,11 @@ std::string doubleApostrophes(std::string_view s) {
 float parseBound(std::string_view text) { return parseBound(text, userDecimalSeparator()); }
 
 float parseBound(std::string_view text, char decimalSeparator) {
+  // Most bounds are a plain number: those start with a digit or a sign.
+  if (!text.empty() && (static_cast<unsigned char>(text[0] - '0') <= 9 || text[0] == '-') && text.back() != ' ') {
+    RealText real = parseRealText(text, decimalSeparator);
+    return real.status == RealText::ok ? real.value : 0.0f;
+  }
   if (text == "MIN" || text == "FLT_MIN") return -3.4E38f;
   if (text == "MAX" || text == "FLT_MAX") return 3.4E38f;
   if (text == "PI*2") return static_cast<float>(6.283185307179586);

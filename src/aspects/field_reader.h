@@ -10,6 +10,10 @@
 
 namespace mervox {
 
+// The index of the first tab, line feed, carriage return or double quote in
+// text (the characters that end or interrupt a field), or its size.
+std::size_t fieldStop(std::string_view text);
+
 // One field: up to its tab or line end, which is consumed; double quotes are
 // dropped wherever they stand; at most 255 characters are kept. A carriage
 // return followed by anything but a line feed raises "Problem in file input".

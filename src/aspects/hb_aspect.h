@@ -5,8 +5,10 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "aspects/bounded_list.h"
@@ -41,22 +43,30 @@ using AspectRef = std::shared_ptr<HbAspect>;
 using AspectList = BoundedList<AspectRef>;
 
 // Hands out fresh records made in blocks, so that a table of thousands of rows
-// costs a few allocations. A block lives while any of its records is referred to.
+// costs a few allocations. A block lives while any of its records is referred
+// to; the memory of freed blocks is kept for the next ones made on the thread.
 class AspectPool {
  public:
+  static constexpr std::size_t kBlockSize = 256;
   AspectRef make() {
     if (used_ == kBlockSize) {
-      block_ = std::make_shared<HbAspect[]>(kBlockSize);
+      block_ = newAspectBlock();
       used_ = 0;
     }
-    return AspectRef(block_, &block_[used_++]);
+    // Records are made as they are handed out: a block's memory is written once.
+    HbAspect* record = ::new (block_.get() + used_++ * sizeof(HbAspect)) HbAspect;
+    return AspectRef(block_, record);
   }
 
  private:
-  static constexpr std::size_t kBlockSize = 256;
-  std::shared_ptr<HbAspect[]> block_;
+  static_assert(std::is_trivially_destructible_v<HbAspect>);
+  static std::shared_ptr<unsigned char[]> newAspectBlock();
+  std::shared_ptr<unsigned char[]> block_;
   std::size_t used_ = kBlockSize;
 };
+
+// Both records hold the same values, their reals bit for bit.
+bool sameRecord(const HbAspect& a, const HbAspect& b);
 
 // Cuts a text to the 80 characters of a text field of the record.
 std::string cut80(std::string_view text);

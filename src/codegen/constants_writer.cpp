@@ -1,18 +1,15 @@
 #include "codegen/constants_writer.h"
 
-#include <string>
-
-#include "codegen/pascal_text.h"
 #include "textio/error.h"
 
 namespace mervox {
 namespace {
 
-void appendConstant(std::string& out, std::string_view name, std::int32_t value) {
-  out.append(name);
-  out.append(" = ");
-  appendInteger(out, value);
-  appendLine(out, ";");
+void writeConstant(TextWriter& file, std::string_view name, std::int32_t value) {
+  file.write(name);
+  file.write(" = ");
+  file.writeInteger(value);
+  file.writeLine(";");
 }
 
 }  // namespace
@@ -21,19 +18,16 @@ void writeConstantsToFile(TextWriter& file, const TypedAspectList& aspects) {
   try {
     file.writeLine("const");
     std::int16_t previous = kUndefinedObject;
-    std::string lines;
     for (const auto& [aspect, objectType] : aspects) {
-      lines.clear();
       if (objectType != previous) {
         previous = objectType;
-        appendLine(lines, "");
-        lines.append("{ ");
-        lines.append(objectTypeName(objectType));
-        appendLine(lines, " }");
-        if (objectType == kDrawingPlantObject) appendConstant(lines, "kPlantZZDrawFirstField", aspect->fieldID);
+        file.writeLine();
+        file.write("{ ");
+        file.write(objectTypeName(objectType));
+        file.writeLine(" }");
+        if (objectType == kDrawingPlantObject) writeConstant(file, "kPlantZZDrawFirstField", aspect->fieldID);
       }
-      appendConstant(lines, aspect->fieldIDName, aspect->fieldID);
-      file.write(lines);
+      writeConstant(file, aspect->fieldIDName, aspect->fieldID);
     }
     file.writeLine();
   } catch (const Error& e) {

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "codegen/creation_writer.h"
-#include "codegen/pascal_text.h"
 #include "codegen/unit_files.h"
 
 namespace mervox {
@@ -17,15 +16,14 @@ struct ProcedurePart {
 
 void writeCreationUnitBody(TextWriter& file, const TypedAspectList& aspects,
                            std::initializer_list<ProcedurePart> procedures) {
-  std::string lines;
   for (const auto& procedure : procedures) {
-    lines.append("procedure ").append(createAspectsProcedureName(procedure.objectType, procedure.partNumber));
-    appendLine(lines, "(aspectManager: HbAspectManager);");
+    file.write("procedure ");
+    file.write(createAspectsProcedureName(procedure.objectType, procedure.partNumber));
+    file.writeLine("(aspectManager: HbAspectManager);");
   }
-  appendLine(lines, "");
-  appendLine(lines, "implementation");
-  appendLine(lines, "");
-  file.write(lines);
+  file.writeLine();
+  file.writeLine("implementation");
+  file.writeLine();
   for (const auto& procedure : procedures)
     writeCreateAspectsFunctionToFile(file, aspects, procedure.objectType, procedure.partNumber);
 }

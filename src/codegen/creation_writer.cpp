@@ -1,67 +1,69 @@
 #include "codegen/creation_writer.h"
 
+#include <cstring>
 #include <string>
 
 #include "aspects/field_reader.h"
 #include "codegen/format_bound.h"
-#include "codegen/pascal_text.h"
 #include "textio/error.h"
 
 namespace mervox {
 namespace {
 
 // The access expression inside a string literal: its apostrophes doubled.
-void appendQuotedAccess(std::string& out, std::string_view access) {
+void writeQuotedAccess(TextWriter& file, std::string_view access) {
   if (access.find('\'') == std::string_view::npos)
-    out.append(access);
+    file.write(access);
   else
-    out.append(doubleApostrophes(access));
+    file.write(doubleApostrophes(access));
 }
 
-void appendSeparator(std::string& out) { out.append(", "); }
+// Pieces of a line made straight in the writer's buffer.
+char* put(char* out, std::string_view text) {
+  std::memcpy(out, text.data(), text.size());
+  return out + text.size();
+}
+char* putBoolean(char* out, bool flag) { return put(out, booleanText(flag)); }
 
-void appendUnitSet(std::string& out, const AspectUnitSet& set) {
-  out.append("  aspect.addUnitsAndBounds(");
-  appendInteger(out, set.setKey);
-  for (std::int16_t unit : set.units) {
-    appendSeparator(out);
-    appendInteger(out, unit);
-  }
-  for (float bound : set.bounds) {
-    appendSeparator(out);
-    appendBound(out, bound);
-  }
-  appendSeparator(out);
-  appendInteger(out, set.setCode);
-  appendLine(out, ");");
+// The longest addUnitsAndBounds line: its fixed text, six integers and four bounds.
+constexpr std::size_t kUnitSetLineMax = 64 + 6 * kMaxIntegerText + 4 * kMaxBoundText;
+
+void writeUnitSet(TextWriter& file, const AspectUnitSet& set) {
+  file.writeFormatted<kUnitSetLineMax>([&set](char* out) {
+    out = put(out, "  aspect.addUnitsAndBounds(");
+    out = putInteger(out, set.setKey);
+    for (std::int16_t unit : set.units) out = putInteger(put(out, ", "), unit);
+    for (float bound : set.bounds) out = formatBoundInto(put(out, ", "), bound);
+    out = putInteger(put(out, ", "), set.setCode);
+    return put(out, ");\r\n");
+  });
 }
 
-void appendAspectBlock(std::string& out, const HbAspect& aspect) {
-  out.append("  aspect := HbAspect.createWithInfo('").append(aspect.fieldIDName);
-  appendLine(out, "',");
-  out.append("      '").append(aspect.aspectName);
-  appendLine(out, "',");
-  out.append("      ");
-  appendInteger(out, aspect.fieldID);
-  appendSeparator(out);
-  appendInteger(out, aspect.fieldType);
-  appendSeparator(out);
-  appendInteger(out, aspect.indexType);
-  appendSeparator(out);
-  out.append(booleanText(aspect.firstFlag));
-  appendSeparator(out);
-  appendInteger(out, aspect.extraCode);
-  appendLine(out, ", ");
-  out.append("      ");
-  appendInteger(out, aspect.transferType);
-  out.append(", '");
-  appendQuotedAccess(out, aspect.fieldAccess);
-  out.append("', ");
-  out.append(booleanText(aspect.secondFlag));
-  appendLine(out, ");");
+// The numbers and flag of lines 3 and 4 up to the access literal: fixed text,
+// five integers and "false".
+constexpr std::size_t kCodesMax = 48 + 5 * kMaxIntegerText + 5;
+
+void writeAspectBlock(TextWriter& file, const HbAspect& aspect) {
+  file.write("  aspect := HbAspect.createWithInfo('");
+  file.write(aspect.fieldIDName);
+  file.write("',\r\n      '");
+  file.write(aspect.aspectName);
+  file.writeFormatted<kCodesMax>([&aspect](char* out) {
+    out = putInteger(put(out, "',\r\n      "), aspect.fieldID);
+    out = putInteger(put(out, ", "), aspect.fieldType);
+    out = putInteger(put(out, ", "), aspect.indexType);
+    out = putBoolean(put(out, ", "), aspect.firstFlag);
+    out = putInteger(put(out, ", "), aspect.extraCode);
+    out = putInteger(put(out, ", \r\n      "), aspect.transferType);
+    return put(out, ", '");
+  });
+  writeQuotedAccess(file, aspect.fieldAccess);
+  file.write("', ");
+  file.write(booleanText(aspect.secondFlag));
+  file.writeLine(");");
   for (int j = 0; j < aspect.unitSetCount && j < static_cast<int>(aspect.unitSets.size()); ++j)
-    appendUnitSet(out, aspect.unitSets[j]);
-  appendLine(out, "  aspectManager.addAspect(aspect);");
+    writeUnitSet(file, aspect.unitSets[j]);
+  file.writeLine("  aspectManager.addAspect(aspect);");
 }
 
 // Where a part's range begins and ends, by offset from the type's first aspect.
@@ -90,19 +92,18 @@ std::string_view booleanText(bool flag) { return flag ? "true" : "false"; }
 
 std::string createAspectsProcedureName(int objectType, int partNumber) {
   std::string name(createAspectsProcName(objectType));
-  if (partNumber != 0) appendInteger(name, partNumber);
+  if (partNumber != 0) name += std::to_string(partNumber);
   return name;
 }
 
 void writeCreateAspectsFunctionToFile(TextWriter& file, const TypedAspectList& aspects, int objectType,
                                       int partNumber) {
   try {
-    std::string lines;
-    lines.append("procedure ").append(createAspectsProcedureName(objectType, partNumber));
-    appendLine(lines, "(aspectManager: HbAspectManager);");
-    appendLine(lines, "  var aspect: HbAspect;");
-    appendLine(lines, "  begin");
-    file.write(lines);
+    file.write("procedure ");
+    file.write(createAspectsProcedureName(objectType, partNumber));
+    file.writeLine("(aspectManager: HbAspectManager);");
+    file.writeLine("  var aspect: HbAspect;");
+    file.writeLine("  begin");
     PartRange range = rangeOfPart(partNumber);
     bool found = false;
     std::size_t firstIndex = 0;
@@ -115,14 +116,10 @@ void writeCreateAspectsFunctionToFile(TextWriter& file, const TypedAspectList& a
       std::size_t offset = i - firstIndex;
       if (offset > range.last) break;
       if (offset < range.first) continue;
-      lines.clear();
-      appendAspectBlock(lines, *aspects[i].aspect);
-      file.write(lines);
+      writeAspectBlock(file, *aspects[i].aspect);
     }
-    lines.clear();
-    appendLine(lines, "    end;");
-    appendLine(lines, "");
-    file.write(lines);
+    file.writeLine("    end;");
+    file.writeLine();
   } catch (const Error& e) {
     throw e.prefixed("Error in writeCreateAspectsFunctionToFile: ");
   }

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace mervox {
 namespace {
@@ -19,6 +20,12 @@ struct BoundText {
   std::size_t size = 0;
   std::string_view view() const { return {chars, size}; }
 };
+
+void setZero(BoundText& out) {
+  constexpr std::string_view zero = "0.00000000";
+  std::copy(zero.begin(), zero.end(), out.chars);
+  out.size = zero.size();
+}
 
 // Step 1: the value rounded once, at the coarser of 7 significant digits and
 // 8 decimals (to_chars rounds the exact value of the single, half to even).
@@ -51,11 +58,60 @@ void renderBound(float value, BoundText& out) {
   end = std::fill_n(end, kMaxDecimals - decimals, '0');
   out.size = static_cast<std::size_t>(end - begin);
   // A value that rounds to zero has no sign.
-  if (out.view().find_first_not_of("-0.") == std::string_view::npos) {
-    constexpr std::string_view zero = "0.00000000";
-    std::copy(zero.begin(), zero.end(), begin);
-    out.size = zero.size();
+  if (out.view().find_first_not_of("-0.") == std::string_view::npos) setZero(out);
+}
+
+constexpr std::uint64_t kPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+
+int decimalDigits(std::uint64_t n) {
+  int digits = 1;
+  while (n >= 10) {
+    n /= 10;
+    ++digits;
   }
+  return digits;
+}
+
+// Step 1 in integers, for a normal single below 1 000 000 with 1 to 60
+// fraction bits: such a value is mantissa / 2^fractionBits exactly, so value *
+// 10^d rounded half to even is (mantissa * 10^d) / 2^fractionBits rounded half
+// to even, and that fits in 64 bits. The decimals follow from the digits of
+// the value as it stands: where rounding to 7 significant digits carries into
+// one more digit, the coarser rounding that renderBound then makes gives the
+// same power of ten. False for any other value, which renderBound takes.
+bool renderBoundByIntegers(float value, BoundText& out) {
+  const auto bits = std::bit_cast<std::uint32_t>(value);
+  const int biasedExponent = static_cast<int>((bits >> 23) & 0xFF);
+  const int fractionBits = 150 - biasedExponent;
+  if (biasedExponent == 0 || fractionBits < 1 || fractionBits > 60 || std::fabs(value) >= 1e6f) return false;
+  const std::uint64_t mantissa = (bits & 0x7FFFFF) | 0x800000;
+  // Below 0.1 the whole part of value * 10^8 has at most 7 digits and the
+  // decimals stop at 8; above, it has 15 - d digits for d decimals.
+  const std::uint64_t whole = (mantissa * kPowersOfTen[kMaxDecimals]) >> fractionBits;
+  const int decimals = whole < kPowersOfTen[kSignificantDigits]
+                           ? kMaxDecimals
+                           : kSignificantDigits + kMaxDecimals - decimalDigits(whole);
+  const std::uint64_t scaled = mantissa * kPowersOfTen[decimals];
+  std::uint64_t rounded = scaled >> fractionBits;
+  const std::uint64_t rest = scaled & ((std::uint64_t{1} << fractionBits) - 1);
+  const std::uint64_t half = std::uint64_t{1} << (fractionBits - 1);
+  if (rest > half || (rest == half && (rounded & 1) != 0)) ++rounded;
+  if (rounded == 0) {
+    setZero(out);
+    return true;
+  }
+  char* end = out.chars;
+  if (value < 0) *end++ = '-';
+  end = std::to_chars(end, out.chars + sizeof out.chars, rounded / kPowersOfTen[decimals]).ptr;
+  *end++ = '.';
+  std::uint64_t fraction = rounded % kPowersOfTen[decimals];
+  for (int i = decimals - 1; i >= 0; --i) {
+    end[i] = static_cast<char>('0' + fraction % 10);
+    fraction /= 10;
+  }
+  end = std::fill_n(end + decimals, kMaxDecimals - decimals, '0');
+  out.size = static_cast<std::size_t>(end - out.chars);
+  return true;
 }
 
 // Where an exponent part begins (the size of the text when there is none).
@@ -89,11 +145,39 @@ void trimTrailingZeros(BoundText& text) {
   erase(text, head, end);
 }
 
+// Steps 2 and 3.
+void shortenBound(BoundText& text) {
+  cutFractionDigits(text);
+  trimTrailingZeros(text);
+}
+
 BoundText fromView(std::string_view view) {
   BoundText text;
   text.size = std::min(view.size(), sizeof text.chars);
   std::copy_n(view.begin(), text.size, text.chars);
   return text;
+}
+
+// A table repeats a few fractional bounds many times: the text of each is
+// kept by the value's bits, in a small table that a later value may take over.
+struct CachedText {
+  std::uint32_t bits = 0;
+  std::uint8_t size = 0;  // 0: empty
+  char chars[kMaxBoundText];
+};
+thread_local std::array<CachedText, 1024> boundCache;
+
+// A bound that is not in the table: all steps, and the text kept in slot.
+[[gnu::noinline]] char* formatAndKeep(char* out, float value, CachedText& slot) {
+  BoundText text;
+  if (!renderBoundByIntegers(value, text)) renderBound(value, text);
+  shortenBound(text);
+  // At most 17 characters are left (sign, 7 digits, point, 8 decimals).
+  const std::size_t size = std::min(text.size, kMaxBoundText);
+  slot.bits = std::bit_cast<std::uint32_t>(value);
+  slot.size = static_cast<std::uint8_t>(size);
+  std::copy_n(text.chars, size, slot.chars);
+  return std::copy_n(text.chars, size, out);
 }
 
 }  // namespace
@@ -110,44 +194,31 @@ std::string trimTrailingZeros(std::string_view text) {
   return std::string(bound.view());
 }
 
-void appendBound(std::string& out, float value) {
+char* formatBoundInto(char* out, float value) {
   // Whole numbers below 10 000 000 (most bounds) come out as "N.0" after all steps.
-  if (std::fabs(value) < 1e7f && std::trunc(value) == value) {
-    char digits[16];
-    out.append(digits, std::to_chars(digits, digits + sizeof digits, static_cast<long>(value == 0 ? 0 : value)).ptr);
-    out.append(".0");
-    return;
+  if (std::fabs(value) < 1e7f && static_cast<float>(static_cast<long>(value)) == value) {
+    out = std::to_chars(out, out + kMaxBoundText, static_cast<long>(value)).ptr;
+    *out++ = '.';
+    *out++ = '0';
+    return out;
   }
-  // A table repeats a few fractional bounds many times: the text of each is
-  // kept by the value's bits, in a small table that a later value may take over.
-  struct CachedText {
-    std::uint32_t bits = 0;
-    std::uint8_t size = 0;  // 0: empty
-    char chars[23];
-  };
-  static thread_local std::array<CachedText, 1024> cache;
   const auto bits = std::bit_cast<std::uint32_t>(value);
-  CachedText& slot = cache[(bits * 2654435761u) >> 22];
-  if (slot.size != 0 && slot.bits == bits) {
-    out.append(slot.chars, slot.size);
-    return;
-  }
+  CachedText& slot = boundCache[(bits * 2654435761u) >> 22];
+  if (slot.size == 0 || slot.bits != bits) return formatAndKeep(out, value, slot);
+  std::memcpy(out, slot.chars, kMaxBoundText);  // all of it: one fixed-size copy
+  return out + slot.size;
+}
+
+std::string formatBoundByCharconv(float value) {
   BoundText text;
   renderBound(value, text);
-  cutFractionDigits(text);
-  trimTrailingZeros(text);
-  out.append(text.view());
-  if (text.size > 0 && text.size <= sizeof slot.chars) {
-    slot.bits = bits;
-    slot.size = static_cast<std::uint8_t>(text.size);
-    std::copy_n(text.chars, text.size, slot.chars);
-  }
+  shortenBound(text);
+  return std::string(text.view());
 }
 
 std::string formatBound(float value) {
-  std::string out;
-  appendBound(out, value);
-  return out;
+  char text[kMaxBoundText];
+  return std::string(text, formatBoundInto(text, value));
 }
 
 }  // namespace mervox

@@ -1,6 +1,7 @@
 // The text of one bound in the generated creation calls.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -10,8 +11,15 @@ namespace mervox {
 // digits and at most 8 decimals, then shortened by cutFractionDigits and
 // trimTrailingZeros. The decimal point is always ".".
 std::string formatBound(float value);
-// The same text, appended to out.
-void appendBound(std::string& out, float value);
+// The same text made by the general path alone (charconv), without the quick
+// paths that formatBound takes for whole numbers and most other values; for
+// comparing the two.
+std::string formatBoundByCharconv(float value);
+// The most characters that a bound text takes.
+inline constexpr std::size_t kMaxBoundText = 24;
+// The same text, written at out, which must have room for kMaxBoundText
+// characters (all of them may be overwritten); returns the text's end.
+char* formatBoundInto(char* out, float value);
 
 // Keeps the first non-zero fraction digit and the one after it, drops the
 // rest of the fraction digits (those before an exponent part).

@@ -4,7 +4,6 @@
 
 #include "codegen/constants_writer.h"
 #include "codegen/creation_writer.h"
-#include "codegen/pascal_text.h"
 #include "codegen/transfer_writer.h"
 #include "codegen/unit_files.h"
 
@@ -31,33 +30,29 @@ constexpr std::string_view kCreationCalls[] = {
 };
 
 void writeDeclarations(TextWriter& file) {
-  std::string lines;
   for (std::string_view declaration : kTransferDeclarations) {
-    appendLine(lines, declaration);
-    appendLine(lines, kTransferParameters);
+    file.writeLine(declaration);
+    file.writeLine(kTransferParameters);
   }
-  appendLine(lines, "procedure CreateAllAspects(aspectManager: HbAspectManager);");
-  appendLine(lines, "procedure Bag_createAspects(aspectManager: HbAspectManager);");
-  appendLine(lines, "");
-  appendLine(lines, "implementation");
-  appendLine(lines, "");
-  appendLine(lines,
-             "uses SysUtils, uhyard, uhsky, uhearth, uhrecs, uhcrop, uhsketch, uhsack, uhmisc, uhreap, uhpen3d,");
-  appendLine(lines, "  ugen_sky, ugen_crp, ugen_drw, ugen_g1, ugen_g2, ugen_g3;");
-  appendLine(lines, "");
-  file.write(lines);
+  file.writeLine("procedure CreateAllAspects(aspectManager: HbAspectManager);");
+  file.writeLine("procedure Bag_createAspects(aspectManager: HbAspectManager);");
+  file.writeLine();
+  file.writeLine("implementation");
+  file.writeLine();
+  file.writeLine(
+      "uses SysUtils, uhyard, uhsky, uhearth, uhrecs, uhcrop, uhsketch, uhsack, uhmisc, uhreap, uhpen3d,");
+  file.writeLine("  ugen_sky, ugen_crp, ugen_drw, ugen_g1, ugen_g2, ugen_g3;");
+  file.writeLine();
 }
 
 void writeCreateAllAspects(TextWriter& file) {
-  std::string lines;
-  appendLine(lines, "procedure CreateAllAspects(aspectManager: HbAspectManager);");
-  appendLine(lines, "  begin");
-  appendLine(lines, "  if aspectManager = nil then");
-  appendLine(lines, "    raise Exception.create('CreateAllAspects: nil aspect manager');");
-  for (std::string_view call : kCreationCalls) appendLine(lines, call);
-  appendLine(lines, "  end;");
-  appendLine(lines, "");
-  file.write(lines);
+  file.writeLine("procedure CreateAllAspects(aspectManager: HbAspectManager);");
+  file.writeLine("  begin");
+  file.writeLine("  if aspectManager = nil then");
+  file.writeLine("    raise Exception.create('CreateAllAspects: nil aspect manager');");
+  for (std::string_view call : kCreationCalls) file.writeLine(call);
+  file.writeLine("  end;");
+  file.writeLine();
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "codegen/object_types.h"
 
+#include <iterator>
+
 namespace mervox {
 namespace {
 
@@ -43,10 +45,22 @@ constexpr Marker kMarkers[] = {
 }  // namespace
 
 std::int16_t objectTypeForAspect(const HbAspect& aspect) {
-  std::string_view name = aspect.fieldIDName;
-  for (const auto& marker : kMarkers)
-    if (name.find(marker.text) != std::string_view::npos) return marker.code;
-  return kUndefinedObject;
+  // One pass over the name instead of one search per text: every text begins
+  // with "k", so at each "k" the texts that start there are tried, and the
+  // one first in the test order wins, wherever in the name it stands.
+  const std::string_view name = aspect.fieldIDName;
+  constexpr std::size_t kNone = std::size(kMarkers);
+  std::size_t best = kNone;
+  for (std::size_t at = name.find('k'); at != std::string_view::npos && best != 0; at = name.find('k', at + 1)) {
+    const std::string_view rest = name.substr(at);
+    for (std::size_t m = 0; m < best; ++m) {
+      if (rest.starts_with(kMarkers[m].text)) {
+        best = m;
+        break;
+      }
+    }
+  }
+  return best == kNone ? kUndefinedObject : kMarkers[best].code;
 }
 
 std::string_view objectTypeName(int code) {

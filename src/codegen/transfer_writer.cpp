@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "codegen/pascal_text.h"
 #include "textio/error.h"
 #include "textio/paths.h"
 
@@ -11,97 +10,107 @@ namespace {
 
 constexpr std::int16_t kNoTransfer = 100;
 
-void appendProcedureEnd(std::string& out) {
-  appendLine(out, "    end;");
-  appendLine(out, "  end;");
-  appendLine(out, "");
+void writeProcedureEnd(TextWriter& file) {
+  file.writeLine("    end;");
+  file.writeLine("  end;");
+  file.writeLine();
 }
 
-void appendFunctionHead(std::string& out, std::string_view word) {
-  std::string lower = lowerAscii(word);
-  out.append("procedure ").append(word).append("_directTransferField(").append(lower);
-  appendLine(out, "Proxy: HbStreamableObject; var v;");
-  appendLine(out, "  d, fieldID, ft, index, dM: smallint; updateList: TListCollection);");
-  out.append("  var ").append(lower).append(": Hb").append(word);
-  appendLine(out, ";");
-  appendLine(out, "  begin");
-  out.append("  if ").append(lower);
-  appendLine(out, "Proxy = nil then");
-  out.append("    raise Exception.create('").append(word).append("_directTransferField: nil ").append(lower);
-  appendLine(out, "');");
-  out.append("  ").append(lower).append(" := ").append(lower).append("Proxy as Hb").append(word);
-  appendLine(out, ";");
-  out.append("  with ").append(lower);
-  appendLine(out, " do case fieldID of");
-}
-
-void appendTransferFieldLine(std::string& out, const HbAspect& aspect) {
-  const std::int16_t type = aspect.transferType;
-  if (type == kNoTransfer) return;
-  if (type < 1 || type > 7) throw Error("writeTransferFieldLineForAspect: transfer type zero");
-  // "    N: ", then the call on the same line (types 6 and 7) or on the next.
-  out.append("    ").append(aspect.fieldIDName).append(": ");
-  if (type == 6) {
-    appendLine(out, "transferStorageOrganLumping(d, smallint(v));");
-    return;
-  }
-  if (type == 7) {
-    appendLine(out, "transferHarvestBundling(d, boolean(v), index);");
-    return;
-  }
-  appendLine(out, "");
-  std::string_view access = aspect.fieldAccess;
-  switch (type) {
-    case 1:
-      out.append("      MFD(").append(access);
-      appendLine(out, ", v, ft, d);");
-      return;
-    case 2:
-      out.append("      BDConvert(").append(access);
-      appendLine(out, ",");
-      out.append("          v, ").append(aspect.fieldIDName);
-      appendLine(out, ", dM, ft, d, index, updateList);");
-      return;
-    case 3:
-      out.append("      Utils_GetSetSCurveValue(d, ").append(access);
-      appendLine(out, ", index, v);");
-      return;
-    case 4:
-      out.append("      transferHarvestItemTemplate(d, ").append(access);
-      appendLine(out, ",");
-      appendLine(out, "          HbHarvestItemTemplate(v));");
-      return;
-    default:  // 5
-      out.append("      transferObject3D(d, ").append(access);
-      appendLine(out, ", WzObject3D(v));");
-      return;
-  }
+void writeFunctionHead(TextWriter& file, std::string_view word) {
+  const std::string lower = lowerAscii(word);
+  file.write("procedure ");
+  file.write(word);
+  file.write("_directTransferField(");
+  file.write(lower);
+  file.writeLine("Proxy: HbStreamableObject; var v;");
+  file.writeLine("  d, fieldID, ft, index, dM: smallint; updateList: TListCollection);");
+  file.write("  var ");
+  file.write(lower);
+  file.write(": Hb");
+  file.write(word);
+  file.writeLine(";");
+  file.writeLine("  begin");
+  file.write("  if ");
+  file.write(lower);
+  file.writeLine("Proxy = nil then");
+  file.write("    raise Exception.create('");
+  file.write(word);
+  file.write("_directTransferField: nil ");
+  file.write(lower);
+  file.writeLine("');");
+  file.write("  ");
+  file.write(lower);
+  file.write(" := ");
+  file.write(lower);
+  file.write("Proxy as Hb");
+  file.write(word);
+  file.writeLine(";");
+  file.write("  with ");
+  file.write(lower);
+  file.writeLine(" do case fieldID of");
 }
 
 }  // namespace
 
 void writeFunctionHeaderForObjectType(int objectType, TextWriter& file, bool isFirst) {
-  std::string lines;
-  if (!isFirst) appendProcedureEnd(lines);
+  if (!isFirst) writeProcedureEnd(file);
   std::string_view word = objectTypeWord(objectType);
-  if (word.empty()) {
-    file.write(lines);
-    throw Error("writeFunctionHeaderForObjectType: no object type");
-  }
-  appendFunctionHead(lines, word);
-  file.write(lines);
+  if (word.empty()) throw Error("writeFunctionHeaderForObjectType: no object type");
+  writeFunctionHead(file, word);
 }
 
 void writeTransferFieldLineForAspect(const HbAspect& aspect, TextWriter& file) {
-  std::string lines;
-  appendTransferFieldLine(lines, aspect);
-  file.write(lines);
+  const std::int16_t type = aspect.transferType;
+  if (type == kNoTransfer) return;
+  if (type < 1 || type > 7) throw Error("writeTransferFieldLineForAspect: transfer type zero");
+  // "    N: ", then the call on the same line (types 6 and 7) or on the next.
+  file.write("    ");
+  file.write(aspect.fieldIDName);
+  file.write(": ");
+  if (type == 6) {
+    file.writeLine("transferStorageOrganLumping(d, smallint(v));");
+    return;
+  }
+  if (type == 7) {
+    file.writeLine("transferHarvestBundling(d, boolean(v), index);");
+    return;
+  }
+  file.writeLine();
+  const std::string_view access = aspect.fieldAccess;
+  switch (type) {
+    case 1:
+      file.write("      MFD(");
+      file.write(access);
+      file.writeLine(", v, ft, d);");
+      return;
+    case 2:
+      file.write("      BDConvert(");
+      file.write(access);
+      file.write(",\r\n          v, ");
+      file.write(aspect.fieldIDName);
+      file.writeLine(", dM, ft, d, index, updateList);");
+      return;
+    case 3:
+      file.write("      Utils_GetSetSCurveValue(d, ");
+      file.write(access);
+      file.writeLine(", index, v);");
+      return;
+    case 4:
+      file.write("      transferHarvestItemTemplate(d, ");
+      file.write(access);
+      file.writeLine(",\r\n          HbHarvestItemTemplate(v));");
+      return;
+    default:  // 5
+      file.write("      transferObject3D(d, ");
+      file.write(access);
+      file.writeLine(", WzObject3D(v));");
+      return;
+  }
 }
 
 void writeTransferFieldFunctionsToFile(TextWriter& file, const TypedAspectList& aspects) {
   try {
     std::int16_t previous = kUndefinedObject;
-    std::string lines;
     for (const auto& [aspect, objectType] : aspects) {
       // Leading aspects without an object type belong to no procedure.
       if (objectType == kUndefinedObject && previous == kUndefinedObject) continue;
@@ -109,13 +118,9 @@ void writeTransferFieldFunctionsToFile(TextWriter& file, const TypedAspectList& 
         writeFunctionHeaderForObjectType(objectType, file, previous == kUndefinedObject);
         previous = objectType;
       }
-      lines.clear();
-      appendTransferFieldLine(lines, *aspect);
-      file.write(lines);
+      writeTransferFieldLineForAspect(*aspect, file);
     }
-    lines.clear();
-    appendProcedureEnd(lines);
-    file.write(lines);
+    writeProcedureEnd(file);
   } catch (const Error& e) {
     throw e.prefixed("Error in writeTransferFieldFunctionsToFile: ");
   }

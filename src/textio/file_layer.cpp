@@ -5,8 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 #include "textio/error.h"
 #include "textio/paths.h"
@@ -56,6 +58,12 @@ void refuseReadOnly(const std::string& path) {
 }  // namespace
 
 std::string PosixFileLayer::readFile(const std::string& path) {
+  std::string bytes;
+  bytes.resize(readFileInto(path, bytes));
+  return bytes;
+}
+
+std::size_t PosixFileLayer::readFileInto(const std::string& path, std::string& buffer) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) raiseErrno(errno, path);
   struct stat st {};
@@ -68,11 +76,14 @@ std::string PosixFileLayer::readFile(const std::string& path) {
     ::close(fd);
     raiseErrno(EACCES, path);
   }
-  std::string bytes;
-  if (S_ISREG(st.st_mode) && st.st_size > 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
-  char buffer[65536];
+  // Reads go through a small buffer that stays in the cache, and are copied
+  // into the reused one: cheaper than the kernel writing the big buffer cold.
+  std::size_t expected = S_ISREG(st.st_mode) && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
+  if (buffer.size() < expected) buffer.resize(expected);
+  char chunk[65536];
+  std::size_t used = 0;
   for (;;) {
-    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    ssize_t n = ::read(fd, chunk, sizeof chunk);
     if (n < 0) {
       if (errno == EINTR) continue;
       int err = errno;
@@ -80,10 +91,13 @@ std::string PosixFileLayer::readFile(const std::string& path) {
       raiseErrno(err, path);
     }
     if (n == 0) break;
-    bytes.append(buffer, static_cast<std::size_t>(n));
+    std::size_t count = static_cast<std::size_t>(n);
+    if (buffer.size() < used + count) buffer.resize(std::max(used + count, buffer.size() * 2));
+    std::memcpy(buffer.data() + used, chunk, count);
+    used += count;
   }
   ::close(fd);
-  return bytes;
+  return used;
 }
 
 std::unique_ptr<ByteSink> PosixFileLayer::create(const std::string& path) {

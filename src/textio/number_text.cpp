@@ -5,13 +5,13 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
 namespace mervox {
 namespace {
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 int hexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -23,6 +23,48 @@ int hexValue(char c) {
 locale_t cLocale() {
   static locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
   return c;
+}
+
+// The powers of ten that single precision holds exactly (5^10 < 2^24).
+constexpr float kExactPowersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+constexpr int kMaxExactPower = 10;
+// The largest integer up to which single precision holds every integer.
+constexpr std::uint64_t kMaxExactMantissa = std::uint64_t{1} << 24;
+// Mantissa digits (leading and trailing zeros included) that always fit 64 bits.
+constexpr std::ptrdiff_t kMaxMantissaDigits = 19;
+// The exponent count stops here so that it cannot wrap; an exponent that large
+// sends any nonzero mantissa to the general way, which reads the text itself.
+constexpr std::int64_t kExponentCap = 100000;
+
+// The general way for a number text whose grammar is checked: number is the
+// text after the sign, point the place of the separator in it (or npos). Kept
+// out of line, so that the quick way of parseRealText stays a small leaf.
+[[gnu::noinline]] RealText convertGeneral(std::string_view number, std::size_t point, char decimalSeparator,
+                                          bool negative) {
+  RealText result;
+  std::string normal;
+  if (point != std::string_view::npos && decimalSeparator != '.') {
+    normal.assign(number);
+    normal[point] = '.';
+    number = normal;
+  }
+  float value = 0.0f;
+  auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::general);
+  if (ec == std::errc::result_out_of_range || end != number.data() + number.size()) {
+    // Out of range either way: strtof tells an overflow (infinity) from an
+    // underflow (the nearest tiny value or zero).
+    std::string copy(number);
+    value = strtof_l(copy.c_str(), nullptr, cLocale());
+  } else if (ec != std::errc()) {
+    return result;
+  }
+  if (std::isinf(value)) {
+    result.status = RealText::overflow;
+    return result;
+  }
+  result.status = RealText::ok;
+  result.value = negative ? -value : value;
+  return result;
 }
 
 }  // namespace
@@ -57,59 +99,72 @@ std::optional<std::int32_t> parseIntegerText(std::string_view text) {
   return static_cast<std::int32_t>(negative ? -value : value);
 }
 
-RealText parseRealText(std::string_view text, char decimalSeparator) {
+RealText parseRealStart(std::string_view text, char decimalSeparator, std::size_t& stop) {
   RealText result;
-  // Check the grammar in place; from_chars then converts the same text.
-  std::size_t i = 0;
+  // Check the grammar in place and gather the digits of the mantissa into an
+  // integer on the way, while they fit 64 bits.
+  const char* p = text.data();
+  const char* const end = p + text.size();
   bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  std::size_t numberStart = i;
-  bool digits = false;
-  std::size_t point = std::string_view::npos;
-  for (; i < text.size(); ++i) {
-    char c = text[i];
-    if (isDigit(c)) {
-      digits = true;
-    } else if (c == decimalSeparator && point == std::string_view::npos) {
-      point = i;
-    } else {
-      break;
+  if (p != end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+  const char* const numberStart = p;
+  std::uint64_t mantissa = 0;
+  unsigned digit = 0;
+  for (; p != end && (digit = static_cast<unsigned char>(*p) - static_cast<unsigned>('0')) <= 9; ++p)
+    mantissa = mantissa * 10 + digit;
+  std::ptrdiff_t digits = p - numberStart;
+  const char* point = nullptr;
+  std::ptrdiff_t fractionDigits = 0;
+  if (p != end && *p == decimalSeparator) {
+    point = p++;
+    const char* fractionStart = p;
+    for (; p != end && (digit = static_cast<unsigned char>(*p) - static_cast<unsigned>('0')) <= 9; ++p)
+      mantissa = mantissa * 10 + digit;
+    fractionDigits = p - fractionStart;
+    digits += fractionDigits;
+  }
+  if (digits == 0) return result;
+  std::int64_t exponent = 0;
+  if (p != end && (*p == 'E' || *p == 'e')) {
+    ++p;
+    bool exponentNegative = false;
+    if (p != end && (*p == '+' || *p == '-')) exponentNegative = *p++ == '-';
+    const char* exponentStart = p;
+    for (; p != end && (digit = static_cast<unsigned char>(*p) - static_cast<unsigned>('0')) <= 9; ++p)
+      if (exponent < kExponentCap) exponent = exponent * 10 + digit;
+    if (p == exponentStart) return result;
+    if (exponentNegative) exponent = -exponent;
+  }
+  stop = static_cast<std::size_t>(p - text.data());
+  const char* const numberEnd = p;
+
+  // Quick way (Clinger's): a mantissa and a power of ten that single precision
+  // both holds exactly give the correctly rounded value in one multiplication
+  // or division, the same value from_chars finds. Trailing zeros move into
+  // the power, so that "1.2500000000" is 125 and 10^-2.
+  if (digits <= kMaxMantissaDigits) {
+    std::int64_t scale = mantissa == 0 ? 0 : exponent - fractionDigits;
+    if (mantissa > kMaxExactMantissa)
+      for (; mantissa % 10 == 0; mantissa /= 10) ++scale;
+    if (mantissa <= kMaxExactMantissa && scale >= -kMaxExactPower && scale <= kMaxExactPower) {
+      float value = static_cast<float>(mantissa);
+      if (scale > 0) value *= kExactPowersOfTen[scale];
+      if (scale < 0) value /= kExactPowersOfTen[-scale];
+      result.status = RealText::ok;
+      result.value = negative ? -value : value;
+      return result;
     }
   }
-  if (!digits) return result;
-  if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
-    ++i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    bool expDigits = false;
-    for (; i < text.size() && isDigit(text[i]); ++i) expDigits = true;
-    if (!expDigits) return result;
-  }
-  if (i != text.size()) return result;
 
-  std::string normal;
-  std::string_view number = text.substr(numberStart);
-  if (point != std::string_view::npos && decimalSeparator != '.') {
-    normal.assign(number);
-    normal[point - numberStart] = '.';
-    number = normal;
-  }
-  float value = 0.0f;
-  auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::general);
-  if (ec == std::errc::result_out_of_range || end != number.data() + number.size()) {
-    // Out of range either way: strtof tells an overflow (infinity) from an
-    // underflow (the nearest tiny value or zero).
-    std::string copy(number);
-    value = strtof_l(copy.c_str(), nullptr, cLocale());
-  } else if (ec != std::errc()) {
-    return result;
-  }
-  if (std::isinf(value)) {
-    result.status = RealText::overflow;
-    return result;
-  }
-  result.status = RealText::ok;
-  result.value = negative ? -value : value;
-  return result;
+  return convertGeneral(std::string_view(numberStart, static_cast<std::size_t>(numberEnd - numberStart)),
+                        point ? static_cast<std::size_t>(point - numberStart) : std::string_view::npos,
+                        decimalSeparator, negative);
+}
+
+RealText parseRealText(std::string_view text, char decimalSeparator) {
+  std::size_t stop = 0;
+  RealText result = parseRealStart(text, decimalSeparator, stop);
+  return stop == text.size() ? result : RealText{};
 }
 
 }  // namespace mervox

@@ -21,4 +21,8 @@ struct RealText {
 // value is rounded once to single precision; an overflow is reported as such.
 RealText parseRealText(std::string_view text, char decimalSeparator = '.');
 
+// The real number at the start of text, read as far as the grammar above
+// goes: stop is where it ends (set only when the text starts with one).
+RealText parseRealStart(std::string_view text, char decimalSeparator, std::size_t& stop);
+
 }  // namespace mervox

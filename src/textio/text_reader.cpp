@@ -2,21 +2,63 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "textio/error.h"
 #include "textio/number_text.h"
 
 namespace mervox {
 
+namespace {
+
+// Buffers of files read and closed on this thread, for the next ones to read
+// into: a job reads a few files, often the same ones again, and reusing their
+// memory spares allocating, clearing and mapping it afresh each time.
+constexpr std::size_t kSpareBuffers = 4;
+constexpr std::size_t kLargestSpare = std::size_t{64} << 20;
+
+std::vector<std::string>& spareBuffers() {
+  thread_local std::vector<std::string> spares;
+  return spares;
+}
+
+std::string takeSpareBuffer() {
+  std::vector<std::string>& spares = spareBuffers();
+  if (spares.empty()) return {};
+  std::string buffer = std::move(spares.back());
+  spares.pop_back();
+  return buffer;
+}
+
+}  // namespace
+
 TextReader TextReader::open(FileLayer& files, const std::string& path) {
-  return TextReader(path, files.readFile(path));
+  std::string buffer = takeSpareBuffer();
+  std::size_t length = files.readFileInto(path, buffer);
+  return TextReader(path, std::move(buffer), length);
 }
 
 TextReader::TextReader(std::string path, std::string bytes)
-    : path_(std::move(path)), bytes_(std::move(bytes)) {
-  const void* ctrlZ = std::memchr(bytes_.data(), 26, bytes_.size());
-  end_ = ctrlZ ? static_cast<std::size_t>(static_cast<const char*>(ctrlZ) - bytes_.data()) : bytes_.size();
+    : TextReader(std::move(path), std::move(bytes), std::string::npos) {}
+
+TextReader::TextReader(std::string path, std::string buffer, std::size_t length)
+    : path_(std::move(path)), bytes_(std::move(buffer)), length_(std::min(length, bytes_.size())) {
+  findTextEnd();
+}
+
+TextReader::~TextReader() {
+  std::vector<std::string>& spares = spareBuffers();
+  if (bytes_.capacity() > 0 && bytes_.capacity() <= kLargestSpare && spares.size() < kSpareBuffers)
+    spares.push_back(std::move(bytes_));
+}
+
+void TextReader::findTextEnd() {
+  const void* ctrlZ = std::memchr(bytes_.data(), 26, length_);
+  end_ = ctrlZ ? static_cast<std::size_t>(static_cast<const char*>(ctrlZ) - bytes_.data()) : length_;
   lfMode_ = std::memchr(bytes_.data(), '\r', end_) == nullptr;
+  // The number scans rely on a blank right after the text: the Ctrl-Z, the
+  // null after the string's last byte, or this null in the unused room.
+  if (end_ == length_ && length_ < bytes_.size()) bytes_[length_] = '\0';
 }
 
 std::string TextReader::readLine() {
@@ -46,27 +88,43 @@ std::string TextReader::readWholeLine() {
   return line;
 }
 
+// The scans below work on local pointers: a store to pos_ inside a loop over
+// chars would have to be repeated at every character. Once pos_ stands on a
+// number, a scan for characters above the blanks needs no bound: at end_ stands
+// either the Ctrl-Z that ends the text or a null (see findTextEnd), both of
+// them blanks here.
 std::size_t TextReader::skipToNumber() {
-  while (pos_ < end_ && static_cast<unsigned char>(bytes_[pos_]) <= 32) ++pos_;
+  const char* p = bytes_.data() + pos_;
+  const char* const end = bytes_.data() + end_;
+  while (p < end && static_cast<unsigned char>(*p) <= 32) ++p;
+  pos_ = static_cast<std::size_t>(p - bytes_.data());
   return pos_;
 }
 
 std::string_view TextReader::takeNumberText(std::size_t maxLength) {
-  std::size_t start = pos_;
-  while (pos_ < end_ && pos_ - start < maxLength && static_cast<unsigned char>(bytes_[pos_]) > 32) ++pos_;
-  return std::string_view(bytes_).substr(start, pos_ - start);
+  const char* const begin = bytes_.data() + pos_;
+  const char* p = begin;
+  while (static_cast<unsigned char>(*p) > 32 && static_cast<std::size_t>(p - begin) < maxLength) ++p;
+  pos_ += static_cast<std::size_t>(p - begin);
+  return std::string_view(begin, static_cast<std::size_t>(p - begin));
 }
 
 std::int16_t TextReader::readInteger() {
   std::size_t start = skipToNumber();
-  // Most numbers of a table are a few decimal digits ended by a tab or a line
-  // end: read those in one pass; everything else takes the general way.
+  // Most numbers of a table are a sign and a few decimal digits ended by a tab
+  // or a line end: read those in one pass; everything else takes the general
+  // way. Nine digits stay within 32 bits, as the general way requires.
+  const char* p = bytes_.data() + start;
+  const bool negative = *p == '-';
+  if (*p == '-' || *p == '+') ++p;
+  const char* const digits = p;
   std::uint32_t quick = 0;
-  std::size_t i = start;
-  while (i < end_ && i - start < 9 && static_cast<unsigned char>(bytes_[i] - '0') <= 9)
-    quick = quick * 10 + static_cast<unsigned char>(bytes_[i++] - '0');
-  if (i > start && (i == end_ || static_cast<unsigned char>(bytes_[i]) <= 32)) {
-    pos_ = i;
+  for (unsigned digit, left = 9; left != 0 && (digit = static_cast<unsigned char>(*p) - static_cast<unsigned>('0')) <= 9;
+       --left, ++p)
+    quick = quick * 10 + digit;
+  if (p != digits && static_cast<unsigned char>(*p) <= 32) {
+    pos_ = static_cast<std::size_t>(p - bytes_.data());
+    if (negative) quick = 0u - quick;
     return static_cast<std::int16_t>(static_cast<std::uint16_t>(quick & 0xFFFFu));
   }
   std::string_view text = takeNumberText(32);
@@ -86,7 +144,7 @@ float TextReader::readReal() {
 }
 
 int TextReader::lineAt(std::size_t pos) const {
-  pos = std::min(pos, bytes_.size());
+  pos = std::min(pos, length_);
   int line = 1;
   for (std::size_t i = 0; i < pos; ++i) {
     char c = bytes_[i];

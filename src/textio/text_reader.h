@@ -18,6 +18,10 @@ class TextReader {
   // Reads the whole file through the layer; raises the layer's error for it.
   static TextReader open(FileLayer& files, const std::string& path);
   TextReader(std::string path, std::string bytes);
+  // The memory of the bytes is kept for the next file opened on this thread.
+  ~TextReader();
+  TextReader(TextReader&&) = default;
+  TextReader& operator=(TextReader&&) = default;
 
   const std::string& path() const { return path_; }
   bool lfLineEnds() const { return lfMode_; }
@@ -30,7 +34,7 @@ class TextReader {
   char peekChar() const { return pos_ < end_ ? bytes_[pos_] : '\x1a'; }
 
   // The unread text up to the end or the Ctrl-Z, for readers that scan ahead.
-  std::string_view rest() const { return std::string_view(bytes_).substr(pos_, end_ - pos_); }
+  std::string_view rest() const { return std::string_view(bytes_.data() + pos_, end_ - pos_); }
   // Consumes count characters of rest().
   void advance(std::size_t count) { pos_ += count; }
 
@@ -58,8 +62,12 @@ class TextReader {
   std::size_t skipToNumber();
   std::string_view takeNumberText(std::size_t maxLength);
 
+  TextReader(std::string path, std::string buffer, std::size_t length);
+  void findTextEnd();
+
   std::string path_;
-  std::string bytes_;
+  std::string bytes_;  // the file's bytes, then perhaps unused room
+  std::size_t length_ = 0;
   std::size_t pos_ = 0;
   std::size_t end_ = 0;
   bool lfMode_ = false;

@@ -1,5 +1,7 @@
 #include "textio/text_writer.h"
 
+#include <utility>
+
 #include "textio/error.h"
 
 namespace mervox {
@@ -9,31 +11,43 @@ TextWriter TextWriter::create(FileLayer& files, const std::string& path) {
 }
 
 TextWriter::TextWriter(std::string path, std::unique_ptr<ByteSink> sink, std::size_t bufferSize)
-    : path_(std::move(path)), sink_(std::move(sink)), bufferSize_(bufferSize) {
-  buffer_.reserve(bufferSize_);
+    : path_(std::move(path)), sink_(std::move(sink)), buffer_(new char[bufferSize]) {
+  next_ = buffer_.get();
+  end_ = next_ + bufferSize;
+  if (!sink_) leaveNoRoom();
 }
+
+TextWriter::TextWriter(TextWriter&& other) noexcept
+    : path_(std::move(other.path_)),
+      sink_(std::move(other.sink_)),
+      buffer_(std::move(other.buffer_)),
+      next_(std::exchange(other.next_, nullptr)),
+      end_(std::exchange(other.end_, nullptr)),
+      failed_(other.failed_) {}
 
 TextWriter::~TextWriter() { closeQuietly(); }
 
-void TextWriter::write(std::string_view text) {
+void TextWriter::writeBeyondBuffer(std::string_view text) {
   if (!sink_) return;
-  while (buffer_.size() + text.size() > bufferSize_) {
-    std::size_t room = bufferSize_ - buffer_.size();
-    buffer_.append(text.substr(0, room));
-    text.remove_prefix(room);
+  while (text.size() > room()) {
+    std::size_t part = room();
+    std::memcpy(next_, text.data(), part);
+    next_ += part;
+    text.remove_prefix(part);
     flushBuffer();
   }
-  buffer_.append(text);
+  std::memcpy(next_, text.data(), text.size());
+  next_ += text.size();
 }
 
 void TextWriter::flushBuffer() {
-  if (buffer_.empty() || !sink_) return;
+  if (buffered() == 0 || !sink_) return;
+  const std::size_t size = buffered();
+  next_ = buffer_.get();
   try {
-    sink_->write(buffer_.data(), buffer_.size());
-    buffer_.clear();
+    sink_->write(buffer_.get(), size);
   } catch (Error& e) {
     failed_ = true;
-    buffer_.clear();
     throw e.at(path_);
   }
 }
@@ -49,10 +63,12 @@ void TextWriter::close() {
   try {
     flushBuffer();
     auto sink = std::move(sink_);
+    leaveNoRoom();
     sink->close();
   } catch (Error& e) {
     failed_ = true;
     sink_.reset();
+    leaveNoRoom();
     throw e.at(path_);
   }
 }
@@ -60,11 +76,12 @@ void TextWriter::close() {
 void TextWriter::closeQuietly() noexcept {
   if (!sink_) return;
   auto sink = std::move(sink_);
+  const std::size_t size = buffered();
+  leaveNoRoom();
   try {
-    if (!failed_ && !buffer_.empty()) sink->write(buffer_.data(), buffer_.size());
+    if (!failed_ && size != 0) sink->write(buffer_.get(), size);
   } catch (...) {
   }
-  buffer_.clear();
   try {
     sink->close();
   } catch (...) {

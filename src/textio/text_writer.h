@@ -2,8 +2,16 @@
 // at the write or flush that meets it; once one was raised, closing raises
 // nothing more. Destroying an open writer closes it quietly (the way out of a
 // failing job): what was written so far reaches the file, errors are dropped.
+//
+// The buffer goes to the file only when it is full and more text comes (or at
+// flush and close), so the file receives the same pieces, and an error
+// surfaces in the same write, however the text is cut into writes.
 #pragma once
 
+#include <charconv>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,23 +20,78 @@
 
 namespace mervox {
 
+// The most characters of a 64-bit integer in decimal.
+inline constexpr std::size_t kMaxIntegerText = 20;
+
+// An integer in decimal ("-" before a negative one, no leading zeros), made at
+// out (room for kMaxIntegerText characters); returns its end. Numbers of one
+// or two digits, the most frequent, take a short way.
+inline char* putInteger(char* out, std::int64_t value) {
+  if (static_cast<std::uint64_t>(value) < 10) {
+    *out = static_cast<char>('0' + value);
+    return out + 1;
+  }
+  if (static_cast<std::uint64_t>(value) < 100) {
+    out[0] = static_cast<char>('0' + value / 10);
+    out[1] = static_cast<char>('0' + value % 10);
+    return out + 2;
+  }
+  return std::to_chars(out, out + kMaxIntegerText, value).ptr;
+}
+
 class TextWriter {
  public:
   // Creates the file through the layer; raises the layer's error for it.
   static TextWriter create(FileLayer& files, const std::string& path);
   TextWriter(std::string path, std::unique_ptr<ByteSink> sink, std::size_t bufferSize = 65536);
-  TextWriter(TextWriter&&) noexcept = default;
+  TextWriter(TextWriter&& other) noexcept;
   TextWriter& operator=(TextWriter&&) = delete;
   ~TextWriter();
 
   const std::string& path() const { return path_; }
 
-  void write(std::string_view text);
+  void write(std::string_view text) {
+    if (text.size() <= room()) {
+      std::memcpy(next_, text.data(), text.size());
+      next_ += text.size();
+    } else {
+      writeBeyondBuffer(text);
+    }
+  }
+  void write(char c) {
+    if (room() != 0)
+      *next_++ = c;
+    else
+      writeBeyondBuffer({&c, 1});
+  }
   void writeLine(std::string_view text) {
-    write(text);
-    writeLine();
+    if (text.size() + 2 <= room()) {
+      std::memcpy(next_, text.data(), text.size());
+      next_[text.size()] = '\r';
+      next_[text.size() + 1] = '\n';
+      next_ += text.size() + 2;
+    } else {
+      write(text);
+      writeLine();
+    }
   }
   void writeLine() { write("\r\n"); }
+  // An integer in decimal, as putInteger makes it.
+  void writeInteger(std::int64_t value) {
+    writeFormatted<kMaxIntegerText>([value](char* out) { return putInteger(out, value); });
+  }
+  // Text of at most MaxSize characters made by format(char* out), which
+  // returns the end of what it made: straight into the buffer when it has the
+  // room, else through a scratch array of MaxSize characters.
+  template <std::size_t MaxSize, typename Format>
+  void writeFormatted(Format format) {
+    if (MaxSize <= room()) {
+      next_ = format(next_);
+    } else {
+      char scratch[MaxSize];
+      write(std::string_view(scratch, static_cast<std::size_t>(format(scratch) - scratch)));
+    }
+  }
   void flush();
   // Flushes and closes; raises the first error unless one was raised already.
   void close();
@@ -36,12 +99,20 @@ class TextWriter {
   void closeQuietly() noexcept;
 
  private:
+  std::size_t room() const { return static_cast<std::size_t>(end_ - next_); }
+  std::size_t buffered() const { return static_cast<std::size_t>(next_ - buffer_.get()); }
+  // Fills the buffer, sends it and goes on until the rest fits; once the file
+  // is closed it drops the text.
+  void writeBeyondBuffer(std::string_view text);
   void flushBuffer();
+  // After closing every write takes writeBeyondBuffer, which drops it.
+  void leaveNoRoom() { next_ = end_ = buffer_.get(); }
 
   std::string path_;
   std::unique_ptr<ByteSink> sink_;
-  std::string buffer_;
-  std::size_t bufferSize_;
+  std::unique_ptr<char[]> buffer_;
+  char* next_ = nullptr;  // where the next character goes
+  char* end_ = nullptr;   // the end of the buffer (next_ while closed)
   bool failed_ = false;
 };
 

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 namespace mervox {
 namespace {
@@ -73,6 +76,47 @@ TEST(FormatBound, ShorteningStepsLeaveTheExponentWhole) {
   for (const auto& c : cases) {
     EXPECT_EQ(cutFractionDigits(c.input), c.cut) << c.input;
     EXPECT_EQ(trimTrailingZeros(c.cut), c.trimmed) << c.cut;
+  }
+}
+
+// The quick paths (whole numbers, the integer rounding, the cache) against the
+// general charconv path, on the edges of the quick paths.
+TEST(FormatBound, QuickPathsGiveTheTextOfTheGeneralPath) {
+  const float edges[] = {
+      // ties at the last kept decimal go to the even neighbour (d decimals, d + 1 fraction bits)
+      123456.25f, 123456.75f, -98765.25f, 12345.125f, 12345.375f, 1234.0625f, 1234.1875f, 0.5f, 0.25f, 0.125f,
+      // carries into one more digit before the point
+      9.9999996f, 99.999996f, 999999.94f, 0.099999994f, 0.0099999998f, 0.99999994f, -9.9999996f,
+      // where the decimals stop at 8, and values that round to zero at 8 decimals
+      0.01f, 0.0099999f, 0.001f, 0.00012345f, 5e-9f, 5.000001e-9f, 4.9999995e-9f, -5e-9f, 1e-20f, -1e-30f,
+      // the bounds of the integer path: 1 and 60 fraction bits, 1 000 000, subnormals
+      0.5f, 1.5f, 8388607.5f, 4194303.5f, 999999.5f, 1e6f, 1000000.1f, 0x1p-37f, 0x1.fffffep-37f, 0x1p-38f,
+      1e-38f, 1e-45f, -1e-45f, 3.4e38f, std::nextafter(1e6f, 0.0f),
+      // the generated tables' own bounds
+      303.12f, 33.25f, 6.28f, 0.0012f, -3.4e38f};
+  for (float value : edges) EXPECT_EQ(formatBound(value), formatBoundByCharconv(value)) << "value " << value;
+  for (float value : edges) EXPECT_EQ(formatBound(value), formatBoundByCharconv(value)) << "cached " << value;
+}
+
+TEST(FormatBound, QuickPathsOverASweepOfSingles) {
+  std::vector<float> values;
+  // every 4099th bit pattern of the positive and negative finite singles
+  for (std::uint64_t bits = 0; bits < 0xFF000000u; bits += 4099) {
+    auto pattern = static_cast<std::uint32_t>(bits);
+    if ((pattern & 0x7F800000u) != 0x7F800000u) values.push_back(std::bit_cast<float>(pattern));
+  }
+  // the neighbours of each power of ten, and of the halfway points between 7-digit values
+  for (int exponent = -10; exponent <= 7; ++exponent) {
+    const float power = std::pow(10.0f, static_cast<float>(exponent));
+    float below = power, above = power;
+    for (int step = 0; step < 64; ++step) {
+      below = std::nextafter(below, 0.0f);
+      above = std::nextafter(above, 1e30f);
+      values.insert(values.end(), {below, above, -below, -above});
+    }
+  }
+  for (float value : values) {
+    ASSERT_EQ(formatBound(value), formatBoundByCharconv(value)) << "bits " << std::bit_cast<std::uint32_t>(value);
   }
 }
 

@@ -26,6 +26,9 @@ TEST(ObjectTypes, FirstTextFoundInTestOrderDecides) {
       {"kplantHeight", 0},              // case-sensitive
       {"KBAGWEIGHT", 0},
       {"kPlantzzDrawX", 2},
+      {"kPlantHeight_kPlantZZDrawX", 9},  // a later text that comes first in the test order
+      {"kkBag", 8},                       // a "k" right before a text
+      {"kSoilPatc_kGardenkBag", 4},       // a text cut short, then two more
       {"", 0},
   };
   for (const auto& c : cases) {

@@ -97,11 +97,11 @@ class FailingSink : public ByteSink {
 
 }  // namespace
 
-std::string FaultyFiles::readFile(const std::string& path) {
+std::size_t FaultyFiles::readFileInto(const std::string& path, std::string& buffer) {
   opened.push_back(path);
   auto it = failOpen.find(path);
   if (it != failOpen.end()) throw Error(it->second, path);
-  return PosixFileLayer::readFile(path);
+  return PosixFileLayer::readFileInto(path, buffer);
 }
 
 std::unique_ptr<ByteSink> FaultyFiles::create(const std::string& path) {

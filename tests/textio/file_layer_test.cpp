@@ -149,3 +149,32 @@ TEST(TextWriter, ClosingQuietlyKeepsWhatWasWritten) {
 
 }  // namespace
 }  // namespace mervox
+
+namespace mervox {
+namespace {
+
+// Readers reuse the memory of the files read before them: a shorter file
+// read after a longer one must end where its own bytes end.
+TEST(PosixFileLayer, AFileReadIntoReusedMemoryEndsAtItsOwnBytes) {
+  test::TempDir dir;
+  const std::string longer = dir.write("long.tab", std::string(5000, '7') + "\t123456789\t9.75E2");
+  {
+    TextReader f = TextReader::open(diskFiles(), longer);
+    EXPECT_EQ(f.rest().size(), 5017u);
+  }
+  struct Case {
+    std::string bytes;
+    std::int16_t integer;
+    float real;
+  };
+  for (const Case& c : {Case{"12\t1.5", 12, 1.5f}, Case{"-3\t2", -3, 2.0f}, Case{"4\t0.25", 4, 0.25f}}) {
+    TextReader f = TextReader::open(diskFiles(), dir.write("short.tab", c.bytes));
+    EXPECT_EQ(f.rest(), c.bytes);
+    EXPECT_EQ(f.readInteger(), c.integer) << c.bytes;
+    EXPECT_EQ(f.readReal(), c.real) << c.bytes;
+    EXPECT_TRUE(f.eof()) << c.bytes;
+  }
+}
+
+}  // namespace
+}  // namespace mervox

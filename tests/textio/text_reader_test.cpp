@@ -63,6 +63,10 @@ TEST(TextReader, IntegerReads) {
       {"32767", 32767},    {"32768", -32768},  {"65537", 1},      {"-32769", 32767},  {"$FFFF", -1},
       {"2147483647", -1},  {"-2147483648", 0}, {"-$80000000", 0}, {"  \t\r\n 5", 5},  {"", 0},
       {"12 cm", 12},
+      // the quick way for a sign and up to nine digits, and the general way past it
+      {"-1", -1},          {"-0", 0},          {"+0", 0},         {"-150", -150},     {"-32768", -32768},
+      {"-65536", 0},       {"-65535", 1},      {"-40000", 25536}, {"-999999999", 13825},
+      {"-1234567890", -722}, {"+999999999", -13825}, {"-1\t", -1}, {"\r\n-7\r\n", -7},
   };
   for (const auto& c : cases) {
     TextReader f = reader(c.text);
@@ -71,7 +75,8 @@ TEST(TextReader, IntegerReads) {
 }
 
 TEST(TextReader, InvalidIntegerTextsRaiseInvalidNumericInput) {
-  for (std::string text : {"12abc", "0x10", "+", "$", "-", "2147483648", "$80000000", "1.5", "$G"}) {
+  for (std::string text : {"12abc", "0x10", "+", "$", "-", "2147483648", "$80000000", "1.5", "$G", "--1", "+-1", "-1x",
+                           "- 1", "-2147483649"}) {
     TextReader f = reader(text);
     try {
       f.readInteger();
@@ -106,6 +111,13 @@ TEST(TextReader, ANumberStopsInFrontOfTheBlankThatEndsIt) {
   TextReader f = reader("12 abc\tnext");
   EXPECT_EQ(f.readInteger(), 12);
   EXPECT_EQ(f.readChar(), ' ');
+  TextReader g = reader("-3\t+4\r\n-5");
+  EXPECT_EQ(g.readInteger(), -3);
+  EXPECT_EQ(g.readChar(), '\t');
+  EXPECT_EQ(g.readInteger(), 4);
+  EXPECT_EQ(g.readChar(), '\r');
+  EXPECT_EQ(g.readInteger(), -5);
+  EXPECT_TRUE(g.eof());
 }
 
 TEST(TextReader, LongNumbersAreCutAndTheRestStaysForTheNextRead) {

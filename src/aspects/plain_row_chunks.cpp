@@ -1,0 +1,80 @@
+#include "aspects/plain_row_chunks.h"
+
+#include <algorithm>
+#include <cstring>
+#include <exception>
+#include <thread>
+
+#include "aspects/plain_aspect_row.h"
+
+namespace mervox {
+namespace {
+
+constexpr std::size_t kMostChunks = 8;
+
+// The start of the line after the one that holds the character at pos, or
+// the text's size.
+std::size_t nextLineStart(std::string_view text, std::size_t pos, bool lfLineEnds) {
+  const char lineEnd = lfLineEnds ? '\n' : '\r';
+  const void* hit = std::memchr(text.data() + pos, lineEnd, text.size() - pos);
+  if (!hit) return text.size();
+  std::size_t next = static_cast<std::size_t>(static_cast<const char*>(hit) - text.data()) + 1;
+  if (!lfLineEnds && next < text.size() && text[next] == '\n') ++next;
+  return next;
+}
+
+// Reads the plain rows from chunk.start up to end; stops at the first row
+// that is not plain.
+void readChunk(PlainChunk& chunk, std::size_t end, std::string_view text, bool lfLineEnds, char decimalSeparator) {
+  AspectPool pool;
+  PlainRowText row{{}, lfLineEnds, decimalSeparator};
+  std::size_t pos = chunk.start;
+  chunk.records.reserve((end - chunk.start) / 128);
+  chunk.rowStarts.reserve(chunk.records.capacity());
+  while (pos < end) {
+    AspectRef record = pool.make();
+    row.rest = text.substr(pos);
+    std::size_t taken = readPlainAspectRow(*record, row);
+    if (taken == 0) break;
+    chunk.records.push_back(std::move(record));
+    chunk.rowStarts.push_back(pos);
+    pos += taken;
+  }
+  chunk.stop = pos;
+}
+
+}  // namespace
+
+std::size_t plainChunkCount(std::size_t size, std::size_t minimum) {
+  std::size_t processors = std::max(1u, std::thread::hardware_concurrency());
+  return std::max<std::size_t>(1, std::min({processors, kMostChunks, size / std::max<std::size_t>(minimum, 1)}));
+}
+
+std::vector<PlainChunk> readPlainChunks(std::string_view text, bool lfLineEnds, char decimalSeparator,
+                                        std::size_t count) {
+  std::vector<PlainChunk> chunks;
+  std::vector<std::size_t> ends;
+  for (std::size_t i = 0, start = 0; i < count && start < text.size(); ++i) {
+    std::size_t end = i + 1 == count ? text.size() : nextLineStart(text, std::max(start, text.size() / count * (i + 1)), lfLineEnds);
+    chunks.emplace_back().start = start;
+    ends.push_back(end);
+    start = end;
+  }
+  std::vector<std::exception_ptr> failures(chunks.size());
+  std::vector<std::thread> threads;
+  auto read = [&](std::size_t i) {
+    try {
+      readChunk(chunks[i], ends[i], text, lfLineEnds, decimalSeparator);
+    } catch (...) {
+      failures[i] = std::current_exception();
+    }
+  };
+  for (std::size_t i = 1; i < chunks.size(); ++i) threads.emplace_back(read, i);
+  if (!chunks.empty()) read(0);
+  for (std::thread& thread : threads) thread.join();
+  for (const std::exception_ptr& failure : failures)
+    if (failure) std::rethrow_exception(failure);
+  return chunks;
+}
+
+}  // namespace mervox
