@@ -2,14 +2,14 @@
 
 #include <charconv>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "app/session.h"
 #include "aspects/aspects_loader.h"
-#include "reports/chained_index.h"
+#include "reports/list_pairing.h"
 #include "reports/pascal_variables.h"
 #include "reports/progress_status.h"
+#include "reports/record_prefetch.h"
 #include "textio/paths.h"
 #include "textio/text_writer.h"
 
@@ -21,74 +21,89 @@ constexpr std::string_view kPascalSources[] = {"uhrecs.pas", "uhsketch.pas", "uh
 
 // The pairing key of an aspect or a variable, appended to keys: its
 // fieldAccess without blanks at either end, A to Z in lower case.
-void appendMatchKey(const HbAspect& record, std::string& keys) {
+void appendMatchKey(std::string_view access, std::string& keys) {
   std::size_t start = keys.size();
-  keys.append(blankTrimmed(record.fieldAccess));
-  for (std::size_t i = start; i < keys.size(); ++i)
-    if (keys[i] >= 'A' && keys[i] <= 'Z') keys[i] = static_cast<char>(keys[i] - 'A' + 'a');
+  keys.append(blankTrimmed(access));
+  for (char *c = keys.data() + start, *end = keys.data() + keys.size(); c != end; ++c)
+    *c = static_cast<char>(static_cast<unsigned char>(*c - 'A') < 26 ? *c + ('a' - 'A') : *c);
+}
+
+// "1 (Single)": a type code and its name in brackets.
+void appendCodeInBrackets(std::string& line, std::int16_t code, const char* (*nameOf)(std::int16_t)) {
+  char digits[8];
+  line.append(digits, std::to_chars(digits, digits + sizeof digits, code).ptr).append(" (").append(nameOf(code));
+  line += ')';
 }
 
 // "Aspect K has field type 1 (Single) in aspects.tab and field type 2 (Integer) in the Pascal file."
-std::string typeLine(const HbAspect& aspect, const char* kind, std::int16_t aspectCode, std::int16_t variableCode,
-                     const char* (*nameOf)(std::int16_t)) {
-  return "Aspect " + aspect.fieldIDName + " has " + kind + " type " + std::to_string(aspectCode) + " (" +
-         nameOf(aspectCode) + ") in aspects.tab and " + kind + " type " + std::to_string(variableCode) + " (" +
-         nameOf(variableCode) + ") in the Pascal file.";
+void writeTypeLine(TextWriter& out, std::string& line, const HbAspect& aspect, std::string_view kind,
+                   std::int16_t aspectCode, std::int16_t variableCode, const char* (*nameOf)(std::int16_t)) {
+  line.assign("Aspect ").append(std::string_view(aspect.fieldIDName)).append(" has ").append(kind).append(" type ");
+  appendCodeInBrackets(line, aspectCode, nameOf);
+  line.append(" in aspects.tab and ").append(kind).append(" type ");
+  appendCodeInBrackets(line, variableCode, nameOf);
+  line.append(" in the Pascal file.");
+  out.writeLine(line);
 }
 
-void writeMismatches(TextWriter& out, const HbAspect& aspect, const HbAspect& variable) {
-  if (aspect.fieldType != variable.fieldType)
-    out.writeLine(typeLine(aspect, "field", aspect.fieldType, variable.fieldType, fieldTypeName));
-  if (aspect.indexType != variable.indexType)
-    out.writeLine(typeLine(aspect, "index", aspect.indexType, variable.indexType, indexTypeName));
-}
+// The records of aspectList and variableList that matched, by position.
+struct Matches {
+  std::vector<bool> aspects;
+  std::vector<bool> variables;
+};
 
 // Every variable meets every aspect of equal key, variables in list order and
 // for each the aspects in list order: the order of a scan of all pairs, with
 // each key made once instead of once per pair.
-void compare(Session& session, TextWriter& out) {
-  // The aspects' keys, one after the other in one buffer that never moves.
+Matches compare(Session& session, TextWriter& out) {
   const AspectList& aspects = session.aspectList;
-  std::size_t keyBytes = 0;
-  for (const AspectRef& aspect : aspects) keyBytes += aspect->fieldAccess.size();
-  std::string keys;
-  keys.reserve(keyBytes);
-  std::vector<std::size_t> keyEnds;
-  keyEnds.reserve(aspects.size());
-  for (const AspectRef& aspect : aspects) {
-    appendMatchKey(*aspect, keys);
-    keyEnds.push_back(keys.size());
-  }
-  const ChainedIndex aspectsByKey(aspects.size(), [&](std::size_t i) {
-    std::size_t start = i == 0 ? 0 : keyEnds[i - 1];
-    return std::string_view(keys).substr(start, keyEnds[i] - start);
-  });
+  const AspectList& variables = session.variableList;
+  const ListPairing pairing(aspects, variables, &HbAspect::fieldAccess, appendMatchKey);
 
-  const std::size_t n = session.variableList.size();
+  const std::size_t n = variables.size();
+  Matches matches{std::vector<bool>(aspects.size()), std::vector<bool>(n)};
   ProgressStatus status(session, "Comparing ", n);
-  std::string key;
+  std::string line;
   for (std::size_t i = 0; i < n; ++i) {
     status.show(i);
-    const AspectRef& variable = session.variableList[i];
-    key.clear();
-    appendMatchKey(*variable, key);
-    for (std::size_t a = aspectsByKey.first(key); a != ChainedIndex::npos; a = aspectsByKey.next(a)) {
+    // The codes of the pairs some places on, and the name of their aspect.
+    if (i + kPrefetchAhead < n) {
+      const std::size_t ahead = pairing.first(i + kPrefetchAhead);
+      if (ahead != ListPairing::npos) {
+        prefetchField(aspects[ahead]->fieldIDName);
+        prefetchField(aspects[ahead]->fieldType);
+        prefetchField(variables[i + kPrefetchAhead]->fieldType);
+      }
+    }
+    const AspectRef& variable = variables[i];
+    for (std::size_t a = pairing.first(i); a != ListPairing::npos; a = pairing.next(a)) {
+      const HbAspect& aspect = *aspects[a];
       session.matchedList.append(aspects[a]);
       session.matchedList.append(variable);
-      writeMismatches(out, *aspects[a], *variable);
+      matches.aspects[a] = true;
+      matches.variables[i] = true;
+      if (aspect.fieldType != variable->fieldType)
+        writeTypeLine(out, line, aspect, "field", aspect.fieldType, variable->fieldType, fieldTypeName);
+      if (aspect.indexType != variable->indexType)
+        writeTypeLine(out, line, aspect, "index", aspect.indexType, variable->indexType, indexTypeName);
     }
   }
+  return matches;
 }
 
 // Takes every matched record out of the aspect and variable lists, keeping
-// the order of the rest. A record stands at most once in each of them.
-void removeMatched(Session& session) {
-  std::unordered_set<const HbAspect*> matched;
-  matched.reserve(session.matchedList.size());
-  for (const AspectRef& record : session.matchedList) matched.insert(record.get());
-  auto isMatched = [&](const AspectRef& record) { return matched.count(record.get()) != 0; };
-  std::erase_if(session.aspectList.items(), isMatched);
-  std::erase_if(session.variableList.items(), isMatched);
+// the order of the rest. The two lists hold records of their own (the aspects
+// of aspects.tab, the variables of the sources), so a record is matched
+// when its position is.
+void removeMatched(Session& session, const Matches& matches) {
+  auto keepUnmatched = [](std::vector<AspectRef>& list, const std::vector<bool>& matched) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < list.size(); ++i)
+      if (!matched[i]) list[kept++] = std::move(list[i]);
+    list.resize(kept);
+  };
+  keepUnmatched(session.aspectList.items(), matches.aspects);
+  keepUnmatched(session.variableList.items(), matches.variables);
 }
 
 // "1 Single": a type code and its name.
@@ -97,23 +112,36 @@ void appendTypeCode(std::string& line, std::int16_t code, const char* (*nameOf)(
   line.append(digits, std::to_chars(digits, digits + sizeof digits, code).ptr).append(" ").append(nameOf(code));
 }
 
+// Asks for both texts of the record some entries after i.
+void prefetchLeftover(const AspectList& list, std::size_t i) {
+  prefetchAhead(list, i, &HbAspect::fieldIDName);
+  prefetchAhead(list, i, &HbAspect::fieldAccess);
+}
+
 void writeLeftovers(Session& session, TextWriter& out) {
   out.writeLine();
   out.writeLine("in uhrecs.pas or uhsketch.pas or uhsack.pas but not in aspects.tab");
   std::string line;
-  for (const AspectRef& variable : session.variableList) {
-    line.assign(variable->fieldIDName).append("\t");
-    appendTypeCode(line, variable->fieldType, fieldTypeName);
-    line.append("\t");
-    appendTypeCode(line, variable->indexType, indexTypeName);
-    line.append("\t").append(variable->fieldAccess).append("\t");
-    out.writeLine(line);
+  const AspectList& variables = session.variableList;
+  for (std::size_t i = 0; i < variables.size(); ++i) {
+    prefetchLeftover(variables, i);
+    const HbAspect& variable = *variables[i];
+    line.assign(std::string_view(variable.fieldIDName)) += '\t';
+    appendTypeCode(line, variable.fieldType, fieldTypeName);
+    line += '\t';
+    appendTypeCode(line, variable.indexType, indexTypeName);
+    line.append("\t").append(std::string_view(variable.fieldAccess)).append("\t\r\n");
+    out.write(line);
   }
   out.writeLine();
   out.writeLine("in aspects.tab but not in uhrecs.pas or uhsketch.pas or uhsack.pas");
-  for (const AspectRef& aspect : session.aspectList) {
-    line.assign(aspect->fieldIDName).append("\t").append(aspect->fieldAccess).append("\t");
-    out.writeLine(line);
+  const AspectList& aspects = session.aspectList;
+  for (std::size_t i = 0; i < aspects.size(); ++i) {
+    prefetchLeftover(aspects, i);
+    const HbAspect& aspect = *aspects[i];
+    line.assign(std::string_view(aspect.fieldIDName)) += '\t';
+    line.append(std::string_view(aspect.fieldAccess)).append("\t\r\n");
+    out.write(line);
   }
 }
 
@@ -129,8 +157,8 @@ void generateReport(Session& session) {
   TextWriter out = TextWriter::create(session.files(), session.pathInCurrentDirectory(kReportName));
   session.setStatus("Comparing...");
   session.matchedList.clear();
-  compare(session, out);
-  removeMatched(session);
+  const Matches matches = compare(session, out);
+  removeMatched(session, matches);
   session.setStatus("Writing...");
   writeLeftovers(session, out);
   session.setStatus("File " + std::string(kReportName) + " written.");

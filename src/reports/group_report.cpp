@@ -1,12 +1,15 @@
 #include "reports/group_report.h"
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/session.h"
 #include "aspects/aspects_loader.h"
-#include "reports/chained_index.h"
 #include "reports/groups_table.h"
+#include "reports/list_pairing.h"
 #include "reports/progress_status.h"
+#include "reports/record_prefetch.h"
 #include "textio/text_writer.h"
 
 namespace mervox {
@@ -19,26 +22,46 @@ constexpr std::string_view kReportName = "asp_grp.txt";
 // row. Each aspect meets every row of its match name, which sets the same
 // marks as a scan of all pairs: a row's marks do not depend on the others.
 void checkAspects(Session& session, TextWriter& out) {
-  // The names are views into the rows' own identifiers, which stay put while the job runs.
-  const ChainedIndex rowsByName(session.groupList.size(), [&](std::size_t r) {
-    return matchNameOf(session.groupList[r]->fieldIDName);
-  });
+  const AspectList& rows = session.groupList;
+  const AspectList& aspects = session.aspectList;
+  const ListPairing pairing(rows, aspects, &HbAspect::fieldIDName,
+                            [](std::string_view id, std::string& names) { names.append(matchNameOf(id)); });
 
-  const std::size_t n = session.aspectList.size();
+  const std::size_t n = aspects.size();
   ProgressStatus status(session, "Checking ", n);
   for (std::size_t i = 0; i < n; ++i) {
     status.show(i);
-    const HbAspect& aspect = *session.aspectList[i];
-    std::size_t first = rowsByName.first(matchNameOf(aspect.fieldIDName));
-    if (first == ChainedIndex::npos) {
-      out.writeLine(aspect.fieldIDName);
+    // The marks of the row that an aspect some places on meets, or that
+    // aspect's identifier when it meets none.
+    if (i + kPrefetchAhead < n) {
+      const std::size_t ahead = pairing.first(i + kPrefetchAhead);
+      if (ahead == ListPairing::npos) {
+        prefetchField(aspects[i + kPrefetchAhead]->fieldIDName);
+      } else {
+        prefetchField(rows[ahead]->firstFlag);
+        prefetchField(rows[ahead]->secondFlag);
+      }
+    }
+    const std::size_t first = pairing.first(i);
+    if (first == ListPairing::npos) {
+      out.writeLine(aspects[i]->fieldIDName);
       continue;
     }
-    for (std::size_t r = first; r != ChainedIndex::npos; r = rowsByName.next(r)) {
-      HbAspect& row = *session.groupList[r];
+    for (std::size_t r = first; r != ListPairing::npos; r = pairing.next(r)) {
+      HbAspect& row = *rows[r];
       if (row.firstFlag) row.secondFlag = true;
       row.firstFlag = true;
     }
+  }
+}
+
+// The identifier of every groups row whose mark is set (or not set), one a line.
+void writeRows(TextWriter& out, const AspectList& rows, bool HbAspect::*mark, bool set) {
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    prefetchAhead(rows, i, mark);
+    prefetchAhead(rows, i, &HbAspect::fieldIDName);
+    const HbAspect& row = *rows[i];
+    if (row.*mark == set) out.writeLine(row.fieldIDName);
   }
 }
 
@@ -61,11 +84,9 @@ void generateGroupAspectsReport(Session& session) {
   out.writeLine();
   checkAspects(session, out);
   writeSection(out, "Aspects in groups.tab but not in aspects.tab:");
-  for (const AspectRef& row : session.groupList)
-    if (!row->firstFlag) out.writeLine(row->fieldIDName);
+  writeRows(out, session.groupList, &HbAspect::firstFlag, false);
   writeSection(out, "Aspects in groups.tab twice:");
-  for (const AspectRef& row : session.groupList)
-    if (row->secondFlag) out.writeLine(row->fieldIDName);
+  writeRows(out, session.groupList, &HbAspect::secondFlag, true);
   session.setStatus("File " + std::string(kReportName) + " written.");
   out.close();
 }

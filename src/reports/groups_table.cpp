@@ -14,11 +14,13 @@ std::string_view matchNameOf(std::string_view s) {
 std::string cutAtSingleUnderscore(std::string_view s) { return std::string(matchNameOf(s)); }
 
 void readGroupRows(TextReader& f, AspectList& list) {
+  AspectPool pool;
+  std::string scratch;
   while (!f.eof()) {
     std::size_t rowStart = f.position();
-    auto record = std::make_shared<HbAspect>();
+    AspectRef record = pool.make();
     skipTabField(f);  // the group's name is not needed here
-    record->fieldIDName = cut80(readTabField(f));
+    record->fieldIDName = readTabFieldInto(f, scratch);  // cut to 80 on assignment
     // A row of two columns has had its line end consumed by column 2: this
     // skip then passes over the whole next line.
     if (!f.eof()) f.skipLine();

@@ -1,5 +1,7 @@
 #include "reports/pascal_variables.h"
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "app/session.h"
@@ -10,49 +12,126 @@ namespace {
 
 // The text after the first "->" of the line, up to the first " }" after it;
 // empty when no " }" closes it.
-std::string commentValue(std::string_view line) {
+std::string_view commentValue(std::string_view line) {
   std::size_t arrow = line.find("->");
   if (arrow == std::string_view::npos) return {};
   std::string_view rest = line.substr(arrow + 2);
   std::size_t close = rest.find(" }");
   if (close == std::string_view::npos) return {};
-  return std::string(rest.substr(0, close));
+  return rest.substr(0, close);
 }
 
 // The state of one file's scan: it never carries over to the next file.
 struct ScanState {
   std::string objectText;
   std::string accessPrefix;
+  // What the declarations ask of the access prefix, found when it is set.
+  bool prefixIndexed = false;   // holds "[index]"
+  bool prefixGendered = false;  // holds "pFlower" or "pInflor"
+  std::string access;           // the fieldAccess being built, reused
+  AspectPool records;
+
+  void setAccessPrefix(std::string_view prefix) {
+    accessPrefix.assign(prefix);
+    prefixIndexed = containsText("[index]", prefix);
+    prefixGendered = containsText("pFlower", prefix) || containsText("pInflor", prefix);
+  }
 };
 
-void addDeclaration(std::string_view line, const ScanState& state, AspectList& list, const TextReader& f,
+// One line of the file as readWholeLine reads it (its first 255 characters),
+// a view into the file's text, with what the scanner's tests look for first,
+// found in one pass.
+struct Line {
+  static constexpr std::size_t npos = std::string_view::npos;
+  std::string_view text;
+  std::size_t colon = npos;    // the first ":"
+  std::size_t typeEnd = npos;  // the first ";" from two places after that colon on
+  bool semicolon = false;      // a ";" anywhere
+  bool arrow = false;          // a ">": every marker of a block holds "->"
+  bool brace = false;          // a "{", which "{NA}" holds
+  bool capitalA = false;       // an "A", which "reservedArray" holds
+};
+
+// The characters that the one pass over a line stops at.
+struct LineStops {
+  bool stop[256] = {};
+  constexpr LineStops() { stop[':'] = stop[';'] = stop['>'] = stop['{'] = stop['A'] = stop['\r'] = stop['\n'] = true; }
+};
+constexpr LineStops kLineStops;
+
+// Reads one whole line: its text, and the rest and the line end passed over.
+Line nextLine(TextReader& f) {
+  const std::string_view rest = f.rest();
+  const bool lf = f.lfLineEnds();
+  const char lineEnd = lf ? '\n' : '\r';
+  const std::size_t limit = std::min<std::size_t>(rest.size(), 255);
+  Line line;
+  std::size_t i = 0;
+  for (; i < limit; ++i) {
+    const char c = rest[i];
+    if (!kLineStops.stop[static_cast<unsigned char>(c)]) continue;
+    if (c == lineEnd) break;
+    switch (c) {
+      case ':':
+        if (line.colon == Line::npos) line.colon = i;
+        break;
+      case ';':
+        line.semicolon = true;
+        if (line.typeEnd == Line::npos && line.colon != Line::npos && i >= line.colon + 2) line.typeEnd = i;
+        break;
+      case '>':
+        line.arrow = true;
+        break;
+      case '{':
+        line.brace = true;
+        break;
+      case 'A':
+        line.capitalA = true;
+        break;
+      default:  // a carriage return or line feed that does not end lines here
+        break;
+    }
+  }
+  line.text = rest.substr(0, i);
+  // The line end: where the loop stopped, or beyond the 255 characters.
+  std::size_t end = i;
+  if (end == limit && end < rest.size()) {
+    const void* hit = std::memchr(rest.data() + end, lineEnd, rest.size() - end);
+    end = hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - rest.data()) : rest.size();
+  }
+  std::size_t consumed = end;
+  if (end < rest.size()) {
+    ++consumed;
+    if (!lf && consumed < rest.size() && rest[consumed] == '\n') ++consumed;
+  }
+  f.advance(consumed);
+  return line;
+}
+
+void addDeclaration(const Line& line, ScanState& state, AspectList& list, const TextReader& f,
                     std::size_t lineStart) {
-  std::size_t colon = line.find(':');
-  std::string_view name = blankTrimmed(line.substr(0, colon));
-  // The character right after the colon is dropped, whatever it is.
-  std::string_view afterColon = colon + 2 <= line.size() ? line.substr(colon + 2) : std::string_view();
-  std::size_t semicolon = afterColon.find(';');
-  std::string_view typeText =
-      semicolon == std::string_view::npos ? std::string_view() : blankTrimmed(afterColon.substr(0, semicolon));
+  std::string_view name = blankTrimmed(line.text.substr(0, line.colon));
+  // The type text starts two places after the colon (the character right
+  // after it is dropped, whatever it is) and ends before the next ";".
+  std::string_view typeText;
+  if (line.typeEnd != Line::npos)
+    typeText = blankTrimmed(line.text.substr(line.colon + 2, line.typeEnd - (line.colon + 2)));
 
   PascalTypeCodes codes = typeCodesForPascalType(typeText);
-  if (containsText("[index]", state.accessPrefix)) codes.indexType = 2;
+  if (state.prefixIndexed) codes.indexType = 2;
 
-  const std::string& prefix = state.accessPrefix;
   auto make = [&](std::string_view between, std::string_view after) {
-    std::string access;
-    access.reserve(prefix.size() + between.size() + name.size() + after.size());
-    access.append(prefix).append(between).append(name).append(after);
-    auto record = std::make_shared<HbAspect>();
-    record->fieldIDName = cut80(state.objectText);
+    state.access.assign(state.accessPrefix).append(between).append(name).append(after);
+    AspectRef record = state.records.make();
+    record->fieldIDName = state.objectText;  // both texts cut to 80 on assignment
     record->fieldType = codes.fieldType;
     record->indexType = codes.indexType;
-    record->fieldAccess = cut80(std::move(access));
+    record->fieldAccess = state.access;
     appendRow(list, std::move(record), f, lineStart);
   };
   if (containsText("array", typeText)) {
     make(".", "[index]");
-  } else if (containsText("pFlower", prefix) || containsText("pInflor", prefix)) {
+  } else if (state.prefixGendered) {
     make("[kGenderFemale].", "");
     make("[kGenderMale].", "");
   } else {
@@ -92,20 +171,24 @@ void scanPascalVariables(TextReader& f, AspectList& list) {
   bool inBlock = false;
   while (!f.eof()) {
     std::size_t lineStart = f.position();
-    std::string line = f.readWholeLine();
+    const Line line = nextLine(f);
     if (!inBlock) {
-      inBlock = containsText("aspects->start", line);
+      inBlock = line.arrow && containsText("aspects->start", line.text);
       continue;
     }
-    if (containsText("aspects->stop", line)) return;
-    if (containsText("{NA}", line)) continue;
-    if (containsText("object->", line)) {
-      state.objectText = commentValue(line);
+    // A line without a ">" holds no marker, one without a "{" no "{NA}", one
+    // without an "A" no "reservedArray": most lines (the plain declarations)
+    // pass those tests at once.
+    if (line.arrow && containsText("aspects->stop", line.text)) return;
+    if (line.brace && containsText("{NA}", line.text)) continue;
+    if (line.arrow && containsText("object->", line.text)) {
+      state.objectText.assign(commentValue(line.text));
       continue;
     }
-    if (containsText("access->", line)) state.accessPrefix = commentValue(line);
-    if (containsText("reservedArray", line)) continue;
-    if (!containsText(":", line) || !containsText(";", line)) continue;
+    if (line.arrow && containsText("access->", line.text)) state.setAccessPrefix(commentValue(line.text));
+    // Both of the last tests skip the line: their order does not matter.
+    if (line.colon == Line::npos || !line.semicolon) continue;
+    if (line.capitalA && containsText("reservedArray", line.text)) continue;
     addDeclaration(line, state, list, f, lineStart);
   }
 }

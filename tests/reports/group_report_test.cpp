@@ -42,6 +42,9 @@ TEST(CutAtSingleUnderscore, KeepsThePartBeforeTheOnlyUnderscore) {
       {"_kPlant", ""},
       {"kPlant_", "kPlant"},
       {"", ""},
+      {"_", ""},
+      {"k__", "k__"},
+      {"_k_", "_k_"},
   };
   for (const auto& [in, out] : cases) EXPECT_EQ(cutAtSingleUnderscore(in), out) << in;
 }

@@ -167,6 +167,27 @@ TEST(PascalScanner, LineKindsAndTheirOrder) {
        pascalBlock({"{ object->" + longObject + " }", "{ access->" + std::string(79, 'p') + " }", "x: single;"}),
        {{std::string(80, 'o'), 1, 1, std::string(79, 'p') + "."}}},
       {"line-feed line ends", "{ aspects->start }\nx: single;\n{ aspects->stop }\ny: single;\n", {{"", 1, 1, ".x"}}},
+      // The edges of the one pass that finds the line end and the marks.
+      {"a marker beyond the 255th character does not count",
+       pascalBlock({std::string(250, ' ') + "{ aspects->stop }", "{ access->p }" + std::string(250, ' ') + "{NA}",
+                    "y: single;"}),
+       {{"", 1, 1, "p.y"}}},
+      {"a semicolon or {NA} beyond the 255th character does not count",
+       pascalBlock({"a:" + std::string(253, ' ') + ";", "b: single;" + std::string(250, ' ') + "{NA}"}),
+       {{"", 1, 1, ".b"}}},
+      {"a semicolon right after the colon is the dropped character",
+       pascalBlock({"a:;", "b:;boolean;", "c: ;"}),
+       {{"", 1, 1, ".a"}, {"", 8, 1, ".b"}, {"", 1, 1, ".c"}}},
+      {"the first colon counts", pascalBlock({"a: b: boolean;", "c:: boolean;"}), {{"", 1, 1, ".a"}, {"", 8, 1, ".c"}}},
+      {"a line feed inside a line of carriage returns is text",
+       "{ aspects->start }\r\na: single;\nb: boolean;\r\n{ aspects->stop }\r\n",
+       {{"", 1, 1, ".a"}}},
+      {"the last line ends at the file's end or at Ctrl-Z",
+       "{ aspects->start }\r\na: single;\r\nb: boolean;\x1a\r\nc: single;\r\n",
+       {{"", 1, 1, ".a"}, {"", 8, 1, ".b"}}},
+      {"reservedArray needs its capital A",
+       pascalBlock({"x: reservedarray;", "y: single; {reservedArray}"}),
+       {{"", 1, 1, ".x[index]"}}},
   };
   for (const Case& c : cases) EXPECT_EQ(scan(c.text), c.expected) << c.name;
 }
