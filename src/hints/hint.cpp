@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "aspects/field_reader.h"
+#include "aspects/text_hash.h"
 #include "textio/error.h"
 
 namespace mervox {
@@ -65,29 +66,8 @@ const THint* HintIndex::find(std::string_view form, std::string_view name) const
   return &list_[slot.row - 1];
 }
 
-namespace {
-
-// Mixes the bytes of text into h, eight at a time.
-std::uint64_t mixText(std::uint64_t h, std::string_view text) {
-  constexpr std::uint64_t kMultiplier = 0x9e3779b97f4a7c15u;
-  const char* p = text.data();
-  std::size_t n = text.size();
-  for (; n >= 8; p += 8, n -= 8) {
-    std::uint64_t word;
-    std::memcpy(&word, p, 8);
-    h = (h ^ word) * kMultiplier;
-    h ^= h >> 32;
-  }
-  std::uint64_t last = text.size();
-  for (std::size_t i = 0; i < n; ++i) last = (last << 8) | static_cast<unsigned char>(p[i]);
-  h = (h ^ last) * kMultiplier;
-  return h ^ (h >> 29);
-}
-
-}  // namespace
-
 std::uint32_t HintIndex::hashOf(std::string_view form, std::string_view name) {
-  return static_cast<std::uint32_t>(mixText(mixText(0, form), name));
+  return static_cast<std::uint32_t>(textHash(name, textHash(form)));
 }
 
 std::size_t HintIndex::slotIndex(std::string_view form, std::string_view name, std::uint32_t hash) const {

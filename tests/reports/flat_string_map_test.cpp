@@ -47,8 +47,9 @@ TEST(FlatStringMap, FindsWhatWasAddedAndKeepsTheFirstValue) {
       EXPECT_EQ(added, referenceAdded) << i;
       EXPECT_EQ(*value, it->second) << i;
       // Every key so far stays findable while the table grows.
-      if (i % 97 == 0)
+      if (i % 97 == 0) {
         for (std::size_t j = 0; j <= i; ++j) ASSERT_NE(map.find(keys[j]), nullptr) << j << " after " << i;
+      }
     }
     EXPECT_EQ(map.size(), reference.size());
     for (const auto& [key, value] : reference) {
