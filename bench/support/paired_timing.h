@@ -8,6 +8,8 @@
 #include <chrono>
 #include <string>
 
+#include "app/process_memory.h"
+
 namespace mervox::bench {
 
 struct PairedSeconds {
@@ -50,8 +52,10 @@ void registerAtSizes(const std::string& name, void (*fn)(benchmark::State&, Arg)
   b->Unit(benchmark::kMillisecond);
 }
 
-// Takes the benchmark flags out of argv; false (after a message) on an unknown one.
+// Takes the benchmark flags out of argv; false (after a message) on an unknown
+// one. The process keeps memory between jobs as the front ends do.
 inline bool startBenchmarks(int* argc, char** argv) {
+  keepMemoryBetweenJobs();
   benchmark::Initialize(argc, argv);
   return !benchmark::ReportUnrecognizedArguments(*argc, argv);
 }

@@ -15,7 +15,11 @@ Session::Session(StatusSink& status, FileChooser& chooser, MessageWindow& messag
       executableDirectory_(directoryOf(executablePath)),
       executableFileName_(fileNameOf(executablePath)) {}
 
-void Session::setStatus(std::string_view text) { status_.setStatus(cut255(text)); }
+void Session::setStatus(std::string_view text) {
+  // Reports show a text for each record: the texts share one buffer.
+  statusText_.assign(text.substr(0, 255));
+  status_.setStatus(statusText_);
+}
 
 std::string Session::pathBesideExecutable(std::string_view name) const {
   return executableDirectory_.empty() ? std::string() : executableDirectory_ + std::string(name);

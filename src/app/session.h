@@ -80,6 +80,7 @@ class Session {
 
  private:
   StatusSink& status_;
+  std::string statusText_;  // the last status text, its memory kept for the next
   FileChooser& chooser_;
   MessageWindow& messages_;
   FileLayer& files_;
