@@ -144,9 +144,13 @@ void readAspectRows(TextReader& f, AspectList& list) {
     while (nextChunk < chunks.size() && chunks[nextChunk].start < at) ++nextChunk;
     if (nextChunk < chunks.size() && chunks[nextChunk].start == at && !chunks[nextChunk].records.empty()) {
       PlainChunk& chunk = chunks[nextChunk++];
-      for (std::size_t i = 0; i < chunk.records.size(); ++i) {
-        chunk.records[i]->fieldID = fieldID++;
-        appendRow(list, std::move(chunk.records[i]), f, base + chunk.rowStarts[i]);
+      for (const AspectRef& record : chunk.records) record->fieldID = fieldID++;
+      if (chunk.records.size() <= kListCapacity - list.size()) {
+        list.appendAll(chunk.records);
+      } else {
+        // The row that does not fit names its line in the error.
+        for (std::size_t i = 0; i < chunk.records.size(); ++i)
+          appendRow(list, std::move(chunk.records[i]), f, base + chunk.rowStarts[i]);
       }
       f.advance(chunk.stop - at);
       continue;

@@ -76,14 +76,14 @@ std::size_t PosixFileLayer::readFileInto(const std::string& path, std::string& b
     ::close(fd);
     raiseErrno(EACCES, path);
   }
-  // Reads go through a small buffer that stays in the cache, and are copied
-  // into the reused one: cheaper than the kernel writing the big buffer cold.
+  // Read straight into the buffer, with room for one byte more than the file
+  // holds, so that a file that has not grown ends at the first short read.
   std::size_t expected = S_ISREG(st.st_mode) && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
-  if (buffer.size() < expected) buffer.resize(expected);
-  char chunk[65536];
+  if (buffer.size() < expected + 1) buffer.resize(expected + 1);
   std::size_t used = 0;
   for (;;) {
-    ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (used == buffer.size()) buffer.resize(buffer.size() + std::max<std::size_t>(buffer.size(), 65536));
+    ssize_t n = ::read(fd, buffer.data() + used, buffer.size() - used);
     if (n < 0) {
       if (errno == EINTR) continue;
       int err = errno;
@@ -91,10 +91,7 @@ std::size_t PosixFileLayer::readFileInto(const std::string& path, std::string& b
       raiseErrno(err, path);
     }
     if (n == 0) break;
-    std::size_t count = static_cast<std::size_t>(n);
-    if (buffer.size() < used + count) buffer.resize(std::max(used + count, buffer.size() * 2));
-    std::memcpy(buffer.data() + used, chunk, count);
-    used += count;
+    used += static_cast<std::size_t>(n);
   }
   ::close(fd);
   return used;
