@@ -10,7 +10,7 @@
 namespace mervox {
 namespace {
 
-constexpr std::size_t kMostChunks = 8;
+constexpr std::size_t kMostChunks = 16;
 
 // The start of the line after the one that holds the character at pos, or
 // the text's size.

@@ -57,13 +57,20 @@ void refuseReadOnly(const std::string& path) {
 
 }  // namespace
 
-std::string PosixFileLayer::readFile(const std::string& path) {
-  std::string bytes;
-  bytes.resize(readFileInto(path, bytes));
-  return bytes;
+std::size_t FileLayer::readFileInto(const std::string& path, FileBuffer& buffer) {
+  std::string bytes = readFile(path);
+  buffer.grow(bytes.size() + 1);
+  std::memcpy(buffer.data(), bytes.data(), bytes.size());
+  return bytes.size();
 }
 
-std::size_t PosixFileLayer::readFileInto(const std::string& path, std::string& buffer) {
+std::string PosixFileLayer::readFile(const std::string& path) {
+  FileBuffer buffer;
+  std::size_t length = readFileInto(path, buffer);
+  return std::string(buffer.data(), length);
+}
+
+std::size_t PosixFileLayer::readFileInto(const std::string& path, FileBuffer& buffer) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) raiseErrno(errno, path);
   struct stat st {};
@@ -79,10 +86,10 @@ std::size_t PosixFileLayer::readFileInto(const std::string& path, std::string& b
   // Read straight into the buffer, with room for one byte more than the file
   // holds, so that a file that has not grown ends at the first short read.
   std::size_t expected = S_ISREG(st.st_mode) && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
-  if (buffer.size() < expected + 1) buffer.resize(expected + 1);
+  buffer.grow(expected + 1);
   std::size_t used = 0;
   for (;;) {
-    if (used == buffer.size()) buffer.resize(buffer.size() + std::max<std::size_t>(buffer.size(), 65536));
+    if (used == buffer.size()) buffer.grow(buffer.size() + std::max<std::size_t>(buffer.size(), 65536), used);
     ssize_t n = ::read(fd, buffer.data() + used, buffer.size() - used);
     if (n < 0) {
       if (errno == EINTR) continue;

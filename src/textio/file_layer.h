@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "textio/file_buffer.h"
+
 namespace mervox {
 
 // Where the bytes of an output file go. write and close raise mervox::Error
@@ -36,11 +38,9 @@ class FileLayer {
   // The whole content of an input file. Opening a directory is "File access denied".
   virtual std::string readFile(const std::string& path) = 0;
   // The same content read into the first bytes of buffer, whose memory is
-  // reused; buffer may stay longer than the content. The content's length.
-  virtual std::size_t readFileInto(const std::string& path, std::string& buffer) {
-    buffer = readFile(path);
-    return buffer.size();
-  }
+  // reused; buffer stays at least one byte longer than the content. The
+  // content's length.
+  virtual std::size_t readFileInto(const std::string& path, FileBuffer& buffer);
   // Creates (or replaces) an output file. A file whose owner-write bit is clear
   // is never replaced: "File access denied", for root too.
   virtual std::unique_ptr<ByteSink> create(const std::string& path) = 0;
@@ -63,7 +63,7 @@ class FileLayer {
 class PosixFileLayer : public FileLayer {
  public:
   std::string readFile(const std::string& path) override;
-  std::size_t readFileInto(const std::string& path, std::string& buffer) override;
+  std::size_t readFileInto(const std::string& path, FileBuffer& buffer) override;
   std::unique_ptr<ByteSink> create(const std::string& path) override;
   TemporaryFile createTemporaryBeside(const std::string& target) override;
   void replace(const std::string& from, const std::string& to) override;

@@ -18,15 +18,15 @@ constexpr std::size_t kSpareBuffers = 4;
 constexpr std::size_t kSmallestSpare = std::size_t{64} << 10;
 constexpr std::size_t kLargestSpare = std::size_t{64} << 20;
 
-std::vector<std::string>& spareBuffers() {
-  thread_local std::vector<std::string> spares;
+std::vector<FileBuffer>& spareBuffers() {
+  thread_local std::vector<FileBuffer> spares;
   return spares;
 }
 
-std::string takeSpareBuffer() {
-  std::vector<std::string>& spares = spareBuffers();
+FileBuffer takeSpareBuffer() {
+  std::vector<FileBuffer>& spares = spareBuffers();
   if (spares.empty()) return {};
-  std::string buffer = std::move(spares.back());
+  FileBuffer buffer = std::move(spares.back());
   spares.pop_back();
   return buffer;
 }
@@ -34,22 +34,34 @@ std::string takeSpareBuffer() {
 }  // namespace
 
 TextReader TextReader::open(FileLayer& files, const std::string& path) {
-  std::string buffer = takeSpareBuffer();
+  FileBuffer buffer = takeSpareBuffer();
   std::size_t length = files.readFileInto(path, buffer);
+  buffer.grow(length + 1, length);  // room for the null after the text, whatever the layer left
   return TextReader(path, std::move(buffer), length);
 }
 
-TextReader::TextReader(std::string path, std::string bytes)
-    : TextReader(std::move(path), std::move(bytes), std::string::npos) {}
+namespace {
 
-TextReader::TextReader(std::string path, std::string buffer, std::size_t length)
-    : path_(std::move(path)), bytes_(std::move(buffer)), length_(std::min(length, bytes_.size())) {
+FileBuffer copyOf(std::string_view bytes) {
+  FileBuffer buffer;
+  buffer.grow(bytes.size() + 1);
+  std::memcpy(buffer.data(), bytes.data(), bytes.size());
+  return buffer;
+}
+
+}  // namespace
+
+TextReader::TextReader(std::string path, std::string bytes)
+    : TextReader(std::move(path), copyOf(bytes), bytes.size()) {}
+
+TextReader::TextReader(std::string path, FileBuffer buffer, std::size_t length)
+    : path_(std::move(path)), bytes_(std::move(buffer)), length_(length) {
   findTextEnd();
 }
 
 TextReader::~TextReader() {
-  std::vector<std::string>& spares = spareBuffers();
-  if (bytes_.capacity() >= kSmallestSpare && bytes_.capacity() <= kLargestSpare && spares.size() < kSpareBuffers)
+  std::vector<FileBuffer>& spares = spareBuffers();
+  if (bytes_.size() >= kSmallestSpare && bytes_.size() <= kLargestSpare && spares.size() < kSpareBuffers)
     spares.push_back(std::move(bytes_));
 }
 
@@ -57,9 +69,9 @@ void TextReader::findTextEnd() {
   const void* ctrlZ = std::memchr(bytes_.data(), 26, length_);
   end_ = ctrlZ ? static_cast<std::size_t>(static_cast<const char*>(ctrlZ) - bytes_.data()) : length_;
   lfMode_ = std::memchr(bytes_.data(), '\r', end_) == nullptr;
-  // The number scans rely on a blank right after the text: the Ctrl-Z, the
-  // null after the string's last byte, or this null in the unused room.
-  if (end_ == length_ && length_ < bytes_.size()) bytes_[length_] = '\0';
+  // The number scans rely on a blank right after the text: the Ctrl-Z, or
+  // this null in the room after the bytes.
+  if (end_ == length_) bytes_[length_] = '\0';
 }
 
 std::string TextReader::readLine() {

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "textio/file_buffer.h"
 #include "textio/file_layer.h"
 
 namespace mervox {
@@ -62,11 +63,11 @@ class TextReader {
   std::size_t skipToNumber();
   std::string_view takeNumberText(std::size_t maxLength);
 
-  TextReader(std::string path, std::string buffer, std::size_t length);
+  TextReader(std::string path, FileBuffer buffer, std::size_t length);
   void findTextEnd();
 
   std::string path_;
-  std::string bytes_;  // the file's bytes, then perhaps unused room
+  FileBuffer bytes_;  // the file's bytes, then at least one byte of room
   std::size_t length_ = 0;
   std::size_t pos_ = 0;
   std::size_t end_ = 0;

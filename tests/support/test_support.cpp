@@ -97,7 +97,7 @@ class FailingSink : public ByteSink {
 
 }  // namespace
 
-std::size_t FaultyFiles::readFileInto(const std::string& path, std::string& buffer) {
+std::size_t FaultyFiles::readFileInto(const std::string& path, FileBuffer& buffer) {
   opened.push_back(path);
   auto it = failOpen.find(path);
   if (it != failOpen.end()) throw Error(it->second, path);

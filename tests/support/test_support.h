@@ -72,7 +72,7 @@ class ScriptedChooser : public FileChooser {
 // writer that fails once a chosen file has received a number of bytes.
 class FaultyFiles : public PosixFileLayer {
  public:
-  std::size_t readFileInto(const std::string& path, std::string& buffer) override;
+  std::size_t readFileInto(const std::string& path, FileBuffer& buffer) override;
   std::unique_ptr<ByteSink> create(const std::string& path) override;
   TemporaryFile createTemporaryBeside(const std::string& target) override;
 

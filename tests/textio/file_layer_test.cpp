@@ -5,8 +5,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <map>
+#include <thread>
 
 #include "support/test_support.h"
 #include "textio/error.h"
@@ -174,6 +177,30 @@ TEST(PosixFileLayer, AFileReadIntoReusedMemoryEndsAtItsOwnBytes) {
     EXPECT_EQ(f.readReal(), c.real) << c.bytes;
     EXPECT_TRUE(f.eof()) << c.bytes;
   }
+}
+
+// A stream whose size is not known ahead (a pipe) grows the buffer as it
+// comes, keeping what was read; the bytes start on the buffer's boundary.
+TEST(PosixFileLayer, APipeIsReadWholeIntoAGrowingAlignedBuffer) {
+  test::TempDir dir;
+  const std::string fifo = dir.path() + "/rows.tab";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::string sent;
+  for (int i = 0; i < 40000; ++i) sent += std::to_string(i) + "\t";
+  std::thread writer([&] {
+    if (FILE* out = std::fopen(fifo.c_str(), "wb")) {
+      std::fwrite(sent.data(), 1, sent.size(), out);
+      std::fclose(out);
+    }
+  });
+  FileBuffer buffer;
+  buffer.grow(10);
+  std::size_t length = diskFiles().readFileInto(fifo, buffer);
+  writer.join();
+  ASSERT_EQ(length, sent.size());
+  EXPECT_GT(buffer.size(), length);
+  EXPECT_EQ(std::string(buffer.data(), length), sent);
+  EXPECT_EQ(reinterpret_cast<std::uintptr_t>(buffer.data()) % 64, 0u);
 }
 
 }  // namespace
