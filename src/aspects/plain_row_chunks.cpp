@@ -2,15 +2,18 @@
 
 #include <algorithm>
 #include <cstring>
-#include <exception>
 #include <thread>
 
 #include "aspects/plain_aspect_row.h"
+#include "aspects/worker_pool.h"
 
 namespace mervox {
 namespace {
 
-constexpr std::size_t kMostChunks = 16;
+// The workers that read chunks, and how many chunks each takes on average:
+// several, so that those that run on busy processors hold up the others less.
+constexpr std::size_t kMostWorkers = 16;
+constexpr std::size_t kChunksPerWorker = 4;
 
 // The start of the line after the one that holds the character at pos, or
 // the text's size.
@@ -46,8 +49,9 @@ void readChunk(PlainChunk& chunk, std::size_t end, std::string_view text, bool l
 }  // namespace
 
 std::size_t plainChunkCount(std::size_t size, std::size_t minimum) {
-  std::size_t processors = std::max(1u, std::thread::hardware_concurrency());
-  return std::max<std::size_t>(1, std::min({processors, kMostChunks, size / std::max<std::size_t>(minimum, 1)}));
+  std::size_t processors = std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), kMostWorkers);
+  if (processors == 1) return 1;
+  return std::max<std::size_t>(1, std::min(processors * kChunksPerWorker, size / std::max<std::size_t>(minimum, 1)));
 }
 
 std::vector<PlainChunk> readPlainChunks(std::string_view text, bool lfLineEnds, char decimalSeparator,
@@ -60,20 +64,9 @@ std::vector<PlainChunk> readPlainChunks(std::string_view text, bool lfLineEnds, 
     ends.push_back(end);
     start = end;
   }
-  std::vector<std::exception_ptr> failures(chunks.size());
-  std::vector<std::thread> threads;
-  auto read = [&](std::size_t i) {
-    try {
-      readChunk(chunks[i], ends[i], text, lfLineEnds, decimalSeparator);
-    } catch (...) {
-      failures[i] = std::current_exception();
-    }
-  };
-  for (std::size_t i = 1; i < chunks.size(); ++i) threads.emplace_back(read, i);
-  if (!chunks.empty()) read(0);
-  for (std::thread& thread : threads) thread.join();
-  for (const std::exception_ptr& failure : failures)
-    if (failure) std::rethrow_exception(failure);
+  WorkerPool::shared(kMostWorkers).run(chunks.size(), [&](std::size_t i) {
+    readChunk(chunks[i], ends[i], text, lfLineEnds, decimalSeparator);
+  });
   return chunks;
 }
 

@@ -1,0 +1,59 @@
+// Threads kept for the whole process to read large tables in parallel.
+// Starting a thread costs tens of microseconds, a dozen of them most of a
+// millisecond: as long as reading a large aspects table on them takes. The
+// workers are started once and then wait for the next batch of tasks.
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace mervox {
+
+class WorkerPool {
+ public:
+  explicit WorkerPool(std::size_t workers);
+  ~WorkerPool();
+  WorkerPool(const WorkerPool&) = delete;
+  WorkerPool& operator=(const WorkerPool&) = delete;
+
+  // The pool of the process: one worker fewer than the processors, at most
+  // most; started at the first call.
+  static WorkerPool& shared(std::size_t most);
+
+  std::size_t workers() const { return threads_.size(); }
+
+  // Runs task(i) once for every i below count, on the calling thread and the
+  // workers, and returns when all have run; the first exception a task
+  // raised is raised again then. A call made while another is running (or
+  // from inside a task) runs its tasks on the calling thread alone.
+  void run(std::size_t count, const std::function<void(std::size_t)>& task);
+
+ private:
+  void work();
+  // Takes and runs tasks of the current batch until none is left; the number run.
+  std::size_t runTasks(const std::function<void(std::size_t)>& task, std::size_t count);
+
+  std::mutex busy_;  // held by the caller of the running batch
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::condition_variable done_;
+  // The batch, set and cleared under mutex_.
+  const std::function<void(std::size_t)>* task_ = nullptr;
+  std::size_t count_ = 0;
+  std::uint64_t batch_ = 0;
+  std::size_t finished_ = 0;
+  std::size_t active_ = 0;  // workers holding the batch's task
+  std::exception_ptr failure_;
+  bool stop_ = false;
+  std::atomic<std::size_t> next_{0};
+  std::vector<std::thread> threads_;
+};
+
+}  // namespace mervox
