@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <thread>
 
 #include "aspects/plain_aspect_row.h"
 #include "aspects/worker_pool.h"
@@ -10,10 +9,9 @@
 namespace mervox {
 namespace {
 
-// The workers that read chunks, and how many chunks each takes on average:
-// several, so that those that run on busy processors hold up the others less.
-constexpr std::size_t kMostWorkers = 16;
-constexpr std::size_t kChunksPerWorker = 4;
+// How many chunks each thread takes on average: several, so that those that
+// run on busy processors hold up the others less.
+constexpr std::size_t kChunksPerThread = 4;
 
 // The start of the line after the one that holds the character at pos, or
 // the text's size.
@@ -49,9 +47,9 @@ void readChunk(PlainChunk& chunk, std::size_t end, std::string_view text, bool l
 }  // namespace
 
 std::size_t plainChunkCount(std::size_t size, std::size_t minimum) {
-  std::size_t processors = std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), kMostWorkers);
-  if (processors == 1) return 1;
-  return std::max<std::size_t>(1, std::min(processors * kChunksPerWorker, size / std::max<std::size_t>(minimum, 1)));
+  const std::size_t threads = WorkerPool::threads();
+  if (threads == 1) return 1;
+  return std::max<std::size_t>(1, std::min(threads * kChunksPerThread, size / std::max<std::size_t>(minimum, 1)));
 }
 
 std::vector<PlainChunk> readPlainChunks(std::string_view text, bool lfLineEnds, char decimalSeparator,
@@ -64,7 +62,7 @@ std::vector<PlainChunk> readPlainChunks(std::string_view text, bool lfLineEnds, 
     ends.push_back(end);
     start = end;
   }
-  WorkerPool::shared(kMostWorkers).run(chunks.size(), [&](std::size_t i) {
+  WorkerPool::shared().run(chunks.size(), [&](std::size_t i) {
     readChunk(chunks[i], ends[i], text, lfLineEnds, decimalSeparator);
   });
   return chunks;

@@ -19,8 +19,13 @@ WorkerPool::~WorkerPool() {
   for (std::thread& thread : threads_) thread.join();
 }
 
-WorkerPool& WorkerPool::shared(std::size_t most) {
-  static WorkerPool pool(std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), most) - 1);
+std::size_t WorkerPool::threads() {
+  constexpr std::size_t kMostThreads = 16;
+  return std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), kMostThreads);
+}
+
+WorkerPool& WorkerPool::shared() {
+  static WorkerPool pool(threads() - 1);
   return pool;
 }
 

@@ -23,9 +23,11 @@ class WorkerPool {
   WorkerPool(const WorkerPool&) = delete;
   WorkerPool& operator=(const WorkerPool&) = delete;
 
-  // The pool of the process: one worker fewer than the processors, at most
-  // most; started at the first call.
-  static WorkerPool& shared(std::size_t most);
+  // The threads that run a batch of the process's pool, the caller's among
+  // them: one a processor, at most 16.
+  static std::size_t threads();
+  // The pool of the process, of threads() - 1 workers; started at the first call.
+  static WorkerPool& shared();
 
   std::size_t workers() const { return threads_.size(); }
 

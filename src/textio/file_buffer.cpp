@@ -13,4 +13,9 @@ void FileBuffer::grow(std::size_t size, std::size_t keep) {
   size_ = size;
 }
 
+void FileBuffer::assign(std::string_view bytes) {
+  grow(bytes.size() + 1);
+  std::memcpy(data(), bytes.data(), bytes.size());
+}
+
 }  // namespace mervox

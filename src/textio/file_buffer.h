@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <memory>
 #include <new>
+#include <string_view>
 #include <utility>
 
 namespace mervox {
@@ -31,6 +32,8 @@ class FileBuffer {
 
   // Makes room for at least size bytes, keeping the first keep of them.
   void grow(std::size_t size, std::size_t keep = 0);
+  // Holds bytes at its start, with at least one byte of room after them.
+  void assign(std::string_view bytes);
 
  private:
   struct Free {

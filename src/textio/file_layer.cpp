@@ -59,8 +59,7 @@ void refuseReadOnly(const std::string& path) {
 
 std::size_t FileLayer::readFileInto(const std::string& path, FileBuffer& buffer) {
   std::string bytes = readFile(path);
-  buffer.grow(bytes.size() + 1);
-  std::memcpy(buffer.data(), bytes.data(), bytes.size());
+  buffer.assign(bytes);
   return bytes.size();
 }
 

@@ -40,19 +40,10 @@ TextReader TextReader::open(FileLayer& files, const std::string& path) {
   return TextReader(path, std::move(buffer), length);
 }
 
-namespace {
-
-FileBuffer copyOf(std::string_view bytes) {
-  FileBuffer buffer;
-  buffer.grow(bytes.size() + 1);
-  std::memcpy(buffer.data(), bytes.data(), bytes.size());
-  return buffer;
+TextReader::TextReader(std::string path, std::string bytes) : path_(std::move(path)), length_(bytes.size()) {
+  bytes_.assign(bytes);
+  findTextEnd();
 }
-
-}  // namespace
-
-TextReader::TextReader(std::string path, std::string bytes)
-    : TextReader(std::move(path), copyOf(bytes), bytes.size()) {}
 
 TextReader::TextReader(std::string path, FileBuffer buffer, std::size_t length)
     : path_(std::move(path)), bytes_(std::move(buffer)), length_(length) {
