@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "aspects/plain_aspect_row.h"
-#include "aspects/worker_pool.h"
+#include "textio/worker_pool.h"
 
 namespace mervox {
 namespace {

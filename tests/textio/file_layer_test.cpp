@@ -205,3 +205,25 @@ TEST(PosixFileLayer, APipeIsReadWholeIntoAGrowingAlignedBuffer) {
 
 }  // namespace
 }  // namespace mervox
+
+namespace mervox {
+namespace {
+
+// Large files are read in pieces on several threads: every byte must land
+// where it stands in the file, whatever the size's rest after the pieces.
+TEST(PosixFileLayer, ALargeFileReadInPiecesHoldsEveryByteInPlace) {
+  test::TempDir dir;
+  for (std::size_t size : {(std::size_t{1} << 20) - 1, std::size_t{1} << 20, (std::size_t{3} << 20) + 7}) {
+    std::string bytes(size, '\0');
+    // Each 4-byte word holds its own position, so a piece read to the wrong place shows.
+    for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>((i / 4) >> (8 * (i % 4)));
+    const std::string path = dir.write("big.tab", bytes);
+    FileBuffer buffer;
+    std::size_t length = diskFiles().readFileInto(path, buffer);
+    ASSERT_EQ(length, size);
+    EXPECT_TRUE(std::string_view(buffer.data(), length) == bytes) << size;
+  }
+}
+
+}  // namespace
+}  // namespace mervox

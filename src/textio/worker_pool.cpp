@@ -1,4 +1,4 @@
-#include "aspects/worker_pool.h"
+#include "textio/worker_pool.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,4 +1,4 @@
-// Threads kept for the whole process to read large tables in parallel.
+// Threads kept for the whole process to read large files and tables in parallel.
 // Starting a thread costs tens of microseconds, a dozen of them most of a
 // millisecond: as long as reading a large aspects table on them takes. The
 // workers are started once and then wait for the next batch of tasks.

@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "aspects/worker_pool.h"
+#include "textio/worker_pool.h"
 
 namespace mervox {
 namespace {
