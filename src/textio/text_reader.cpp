@@ -6,6 +6,7 @@
 
 #include "textio/error.h"
 #include "textio/number_text.h"
+#include "textio/worker_pool.h"
 
 namespace mervox {
 
@@ -29,6 +30,25 @@ FileBuffer takeSpareBuffer() {
   FileBuffer buffer = std::move(spares.back());
   spares.pop_back();
   return buffer;
+}
+
+// The position of the first c in bytes[0, size), or size. A large text is
+// searched in pieces on the workers.
+std::size_t findFirst(const char* bytes, std::size_t size, char c) {
+  constexpr std::size_t kSmallestPiece = std::size_t{256} << 10;
+  const std::size_t pieces = std::min(WorkerPool::threads(), size / kSmallestPiece);
+  if (pieces <= 1) {
+    const void* hit = std::memchr(bytes, c, size);
+    return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - bytes) : size;
+  }
+  std::vector<std::size_t> found(pieces, size);
+  WorkerPool::shared().run(pieces, [&](std::size_t i) {
+    const std::size_t begin = size / pieces * i;
+    const std::size_t end = i + 1 == pieces ? size : size / pieces * (i + 1);
+    if (const void* hit = std::memchr(bytes + begin, c, end - begin))
+      found[i] = static_cast<std::size_t>(static_cast<const char*>(hit) - bytes);
+  });
+  return *std::min_element(found.begin(), found.end());
 }
 
 }  // namespace
@@ -57,8 +77,7 @@ TextReader::~TextReader() {
 }
 
 void TextReader::findTextEnd() {
-  const void* ctrlZ = std::memchr(bytes_.data(), 26, length_);
-  end_ = ctrlZ ? static_cast<std::size_t>(static_cast<const char*>(ctrlZ) - bytes_.data()) : length_;
+  end_ = findFirst(bytes_.data(), length_, 26);
   lfMode_ = std::memchr(bytes_.data(), '\r', end_) == nullptr;
   // The number scans rely on a blank right after the text: the Ctrl-Z, or
   // this null in the room after the bytes.

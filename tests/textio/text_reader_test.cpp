@@ -53,6 +53,24 @@ TEST(TextReader, SkipLineStopsInFrontOfCtrlZAndDoesNothingAtTheEnd) {
   EXPECT_TRUE(f.eof());
 }
 
+// A large text is searched for its Ctrl-Z in pieces: the first one ends the
+// text wherever it stands, also when a later piece holds another.
+TEST(TextReader, TheFirstCtrlZOfALargeTextEndsIt) {
+  const std::size_t size = std::size_t{3} << 20;
+  const std::size_t none = std::string::npos;
+  struct Case {
+    std::size_t first, second;  // where the Ctrl-Zs stand, if anywhere
+  };
+  for (const Case& c : {Case{none, none}, Case{0, size - 1}, Case{262143, 2000000}, Case{2000000, size - 1},
+                        Case{size - 1, none}}) {
+    std::string bytes(size, 'a');
+    for (std::size_t at : {c.first, c.second})
+      if (at != none) bytes[at] = '\x1a';
+    TextReader f = reader(bytes);
+    EXPECT_EQ(f.rest().size(), c.first == none ? size : c.first) << c.first;
+  }
+}
+
 TEST(TextReader, IntegerReads) {
   struct Case {
     std::string text;
