@@ -88,8 +88,7 @@ bool readPiecesInParallel(int fd, char* to, std::size_t size, const std::string&
   std::vector<int> errors(pieces, 0);
   std::vector<char> whole(pieces, 0);
   WorkerPool::shared().run(pieces, [&](std::size_t i) {
-    const std::size_t begin = size / pieces * i;
-    const std::size_t end = i + 1 == pieces ? size : size / pieces * (i + 1);
+    auto [begin, end] = WorkerPool::piece(size, pieces, i);
     ssize_t n = readAt(fd, to + begin, end - begin, static_cast<off_t>(begin));
     if (n < 0) errors[i] = errno;
     whole[i] = n == static_cast<ssize_t>(end - begin);

@@ -43,8 +43,7 @@ std::size_t findFirst(const char* bytes, std::size_t size, char c) {
   }
   std::vector<std::size_t> found(pieces, size);
   WorkerPool::shared().run(pieces, [&](std::size_t i) {
-    const std::size_t begin = size / pieces * i;
-    const std::size_t end = i + 1 == pieces ? size : size / pieces * (i + 1);
+    auto [begin, end] = WorkerPool::piece(size, pieces, i);
     if (const void* hit = std::memchr(bytes + begin, c, end - begin))
       found[i] = static_cast<std::size_t>(static_cast<const char*>(hit) - bytes);
   });

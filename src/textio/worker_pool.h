@@ -12,6 +12,7 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace mervox {
@@ -30,6 +31,11 @@ class WorkerPool {
   static WorkerPool& shared();
 
   std::size_t workers() const { return threads_.size(); }
+
+  // Part p of [0, size) cut into parts of equal size (the last one takes the rest).
+  static std::pair<std::size_t, std::size_t> piece(std::size_t size, std::size_t parts, std::size_t p) {
+    return {size / parts * p, p + 1 == parts ? size : size / parts * (p + 1)};
+  }
 
   // Runs task(i) once for every i below count, on the calling thread and the
   // workers, and returns when all have run; the first exception a task
