@@ -57,11 +57,10 @@ void refuseReadOnly(const std::string& path) {
     raiseErrno(EACCES, path);
 }
 
-// Regular files of at least this size are read in pieces on the process's
-// workers: the kernel's copy out of the page cache then runs on several
-// processors, and one processor copying a few megabytes into memory that is
-// not in its cache takes longer than the job's parsing of them.
-constexpr std::size_t kParallelReadMinimum = std::size_t{1} << 20;
+// Large regular files are read in pieces on the process's workers: the
+// kernel's copy out of the page cache then runs on several processors. One
+// processor copying the few megabytes of a large aspects table into memory
+// that is not in its cache takes longer than the table's parallel parse.
 constexpr std::size_t kSmallestPiece = std::size_t{256} << 10;
 
 // Reads bytes [offset, offset + size) of fd into to; the number read, fewer
@@ -130,7 +129,7 @@ std::size_t PosixFileLayer::readFileInto(const std::string& path, FileBuffer& bu
   std::size_t expected = S_ISREG(st.st_mode) && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
   buffer.grow(expected + 1);
   std::size_t used = 0;
-  if (expected >= kParallelReadMinimum && WorkerPool::threads() > 1) {
+  if (expected >= kSmallestParallelBytes && WorkerPool::threads() > 1) {
     // A file that shrank meanwhile is read again from its start, in order;
     // one that grew is read on from where the pieces end.
     try {

@@ -20,8 +20,10 @@ WorkerPool::~WorkerPool() {
 }
 
 std::size_t WorkerPool::threads() {
+  // Asked once: the count is read from the system's files on every call.
   constexpr std::size_t kMostThreads = 16;
-  return std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), kMostThreads);
+  static const std::size_t count = std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), kMostThreads);
+  return count;
 }
 
 WorkerPool& WorkerPool::shared() {

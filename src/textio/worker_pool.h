@@ -17,6 +17,10 @@
 
 namespace mervox {
 
+// Files and texts of at least this size are read or searched in pieces on the
+// workers. Below it, waking the workers costs about what the pieces save.
+inline constexpr std::size_t kSmallestParallelBytes = std::size_t{2} << 20;
+
 class WorkerPool {
  public:
   explicit WorkerPool(std::size_t workers);

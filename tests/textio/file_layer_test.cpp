@@ -213,7 +213,7 @@ namespace {
 // where it stands in the file, whatever the size's rest after the pieces.
 TEST(PosixFileLayer, ALargeFileReadInPiecesHoldsEveryByteInPlace) {
   test::TempDir dir;
-  for (std::size_t size : {(std::size_t{1} << 20) - 1, std::size_t{1} << 20, (std::size_t{3} << 20) + 7}) {
+  for (std::size_t size : {(std::size_t{2} << 20) - 1, std::size_t{2} << 20, (std::size_t{3} << 20) + 7}) {
     std::string bytes(size, '\0');
     // Each 4-byte word holds its own position, so a piece read to the wrong place shows.
     for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>((i / 4) >> (8 * (i % 4)));
