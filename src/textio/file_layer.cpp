@@ -57,12 +57,6 @@ void refuseReadOnly(const std::string& path) {
     raiseErrno(EACCES, path);
 }
 
-// Large regular files are read in pieces on the process's workers: the
-// kernel's copy out of the page cache then runs on several processors. One
-// processor copying the few megabytes of a large aspects table into memory
-// that is not in its cache takes longer than the table's parallel parse.
-constexpr std::size_t kSmallestPiece = std::size_t{256} << 10;
-
 // Reads bytes [offset, offset + size) of fd into to; the number read, fewer
 // at the end of the file; -1 with errno set on an error.
 ssize_t readAt(int fd, char* to, std::size_t size, off_t offset) {
@@ -79,11 +73,10 @@ ssize_t readAt(int fd, char* to, std::size_t size, off_t offset) {
   return static_cast<ssize_t>(got);
 }
 
-// Reads the first size bytes of fd into to in pieces on the workers. True
-// when every piece was read whole; false when the file has become shorter.
-// An error of any piece is raised for path.
-bool readPiecesInParallel(int fd, char* to, std::size_t size, const std::string& path) {
-  const std::size_t pieces = std::min(WorkerPool::threads(), size / kSmallestPiece);
+// Reads the first size bytes of fd into to in that many pieces on the
+// workers. True when every piece was read whole; false when the file has
+// become shorter. An error of any piece is raised for path.
+bool readPiecesInParallel(int fd, char* to, std::size_t size, std::size_t pieces, const std::string& path) {
   std::vector<int> errors(pieces, 0);
   std::vector<char> whole(pieces, 0);
   WorkerPool::shared().run(pieces, [&](std::size_t i) {
@@ -129,11 +122,15 @@ std::size_t PosixFileLayer::readFileInto(const std::string& path, FileBuffer& bu
   std::size_t expected = S_ISREG(st.st_mode) && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
   buffer.grow(expected + 1);
   std::size_t used = 0;
-  if (expected >= kSmallestParallelBytes && WorkerPool::threads() > 1) {
+  // A large regular file is read in pieces on the process's workers: the
+  // kernel's copy out of the page cache then runs on several processors. One
+  // processor copying the few megabytes of a large aspects table into memory
+  // that is not in its cache takes longer than the table's parallel parse.
+  if (const std::size_t pieces = WorkerPool::byteRangePieces(expected); pieces > 1) {
     // A file that shrank meanwhile is read again from its start, in order;
     // one that grew is read on from where the pieces end.
     try {
-      if (readPiecesInParallel(fd, buffer.data(), expected, path)) used = expected;
+      if (readPiecesInParallel(fd, buffer.data(), expected, pieces, path)) used = expected;
     } catch (...) {
       ::close(fd);
       throw;

@@ -35,8 +35,7 @@ FileBuffer takeSpareBuffer() {
 // The position of the first c in bytes[0, size), or size. A large text is
 // searched in pieces on the workers.
 std::size_t findFirst(const char* bytes, std::size_t size, char c) {
-  constexpr std::size_t kSmallestPiece = std::size_t{256} << 10;
-  const std::size_t pieces = size < kSmallestParallelBytes ? 1 : std::min(WorkerPool::threads(), size / kSmallestPiece);
+  const std::size_t pieces = WorkerPool::byteRangePieces(size);
   if (pieces <= 1) {
     const void* hit = std::memchr(bytes, c, size);
     return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - bytes) : size;

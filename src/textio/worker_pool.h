@@ -4,6 +4,7 @@
 // workers are started once and then wait for the next batch of tasks.
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
@@ -16,10 +17,6 @@
 #include <vector>
 
 namespace mervox {
-
-// Files and texts of at least this size are read or searched in pieces on the
-// workers. Below it, waking the workers costs about what the pieces save.
-inline constexpr std::size_t kSmallestParallelBytes = std::size_t{2} << 20;
 
 class WorkerPool {
  public:
@@ -35,6 +32,15 @@ class WorkerPool {
   static WorkerPool& shared();
 
   std::size_t workers() const { return threads_.size(); }
+
+  // How many pieces of at least 256 KiB a file or text of size bytes is read
+  // or searched in on the workers: 1 below 2 MiB, where waking the workers
+  // costs about what the pieces save.
+  static std::size_t byteRangePieces(std::size_t size) {
+    constexpr std::size_t kSmallestParallelBytes = std::size_t{2} << 20;
+    constexpr std::size_t kSmallestPiece = std::size_t{256} << 10;
+    return size < kSmallestParallelBytes ? 1 : std::min(threads(), size / kSmallestPiece);
+  }
 
   // Part p of [0, size) cut into parts of equal size (the last one takes the rest).
   static std::pair<std::size_t, std::size_t> piece(std::size_t size, std::size_t parts, std::size_t p) {

@@ -203,12 +203,6 @@ TEST(PosixFileLayer, APipeIsReadWholeIntoAGrowingAlignedBuffer) {
   EXPECT_EQ(reinterpret_cast<std::uintptr_t>(buffer.data()) % 64, 0u);
 }
 
-}  // namespace
-}  // namespace mervox
-
-namespace mervox {
-namespace {
-
 // Large files are read in pieces on several threads: every byte must land
 // where it stands in the file, whatever the size's rest after the pieces.
 TEST(PosixFileLayer, ALargeFileReadInPiecesHoldsEveryByteInPlace) {
