@@ -1,5 +1,9 @@
 #include "textio/worker_pool.h"
 
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
 #include <algorithm>
 #include <utility>
 
@@ -19,10 +23,21 @@ WorkerPool::~WorkerPool() {
   for (std::thread& thread : threads_) thread.join();
 }
 
+std::size_t WorkerPool::processors() {
+#if defined(__linux__)
+  // hardware_concurrency counts the machine's processors, also for a process
+  // confined to a few (taskset, a container's cpuset), which more threads
+  // than it may use would only slow down.
+  cpu_set_t set;
+  if (sched_getaffinity(0, sizeof set, &set) == 0) return static_cast<std::size_t>(std::max(1, CPU_COUNT(&set)));
+#endif
+  return std::max(1u, std::thread::hardware_concurrency());
+}
+
 std::size_t WorkerPool::threads() {
-  // Asked once: the count is read from the system's files on every call.
+  // Asked once: the count is read from the system on every call.
   constexpr std::size_t kMostThreads = 16;
-  static const std::size_t count = std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), kMostThreads);
+  static const std::size_t count = std::min(processors(), kMostThreads);
   return count;
 }
 

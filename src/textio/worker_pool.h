@@ -25,8 +25,10 @@ class WorkerPool {
   WorkerPool(const WorkerPool&) = delete;
   WorkerPool& operator=(const WorkerPool&) = delete;
 
+  // The processors that the calling thread may run on.
+  static std::size_t processors();
   // The threads that run a batch of the process's pool, the caller's among
-  // them: one a processor, at most 16.
+  // them: one a processor it may run on at the first call, at most 16.
   static std::size_t threads();
   // The pool of the process, of threads() - 1 workers; started at the first call.
   static WorkerPool& shared();

@@ -3,6 +3,8 @@
 // from several callers at once still run every task.
 #include <gtest/gtest.h>
 
+#include <sched.h>
+
 #include <atomic>
 #include <stdexcept>
 #include <thread>
@@ -52,6 +54,21 @@ TEST(WorkerPool, NestedAndConcurrentBatchesRunAllTheirTasks) {
     });
   for (std::thread& caller : callers) caller.join();
   EXPECT_EQ(total.load(), 4 * 50 * 8);
+}
+
+TEST(WorkerPool, CountsOnlyTheProcessorsTheThreadMayRunOn) {
+  cpu_set_t all;
+  ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+  int first = 0;
+  while (!CPU_ISSET(first, &all)) ++first;
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  CPU_SET(first, &one);
+  ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+  const std::size_t confined = WorkerPool::processors();
+  ASSERT_EQ(sched_setaffinity(0, sizeof all, &all), 0);
+  EXPECT_EQ(confined, 1u);
+  EXPECT_EQ(WorkerPool::processors(), static_cast<std::size_t>(CPU_COUNT(&all)));
 }
 
 }  // namespace
