@@ -9,45 +9,20 @@
 #include "aspects/plain_aspect_row.h"
 #include "aspects/plain_row_chunks.h"
 #include "textio/error.h"
-#include "textio/number_text.h"
 
 namespace mervox {
 namespace {
 
 // A numeric column: the number, then the rest of the column with its tab or
-// line end. Most columns are a short decimal, perhaps negative, right before
-// a tab: those are read in one pass, the rest by the general reads.
+// line end. (Rows in the plain form, nearly all of them, are read by the quick
+// row reader; these reads take the others.)
 std::int16_t integerColumn(TextReader& f) {
-  std::string_view rest = f.rest();
-  const char* p = rest.data();
-  const char* end = p + rest.size();
-  const bool negative = p < end && *p == '-';
-  const char* digits = p + negative;
-  const char* q = digits;
-  std::uint32_t value = 0;
-  while (q < end && static_cast<unsigned char>(*q - '0') <= 9) value = value * 10 + static_cast<unsigned char>(*q++ - '0');
-  if (q > digits && q - digits <= 9 && q < end && *q == '\t') {
-    f.advance(static_cast<std::size_t>(q - p) + 1);
-    if (negative) value = 0u - value;
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(value & 0xFFFFu));
-  }
-  std::int16_t number = readIntegerValue(f);
+  std::int16_t value = readIntegerValue(f);
   skipTabField(f);
-  return number;
+  return value;
 }
 
-// The same for a real: a number text right before a tab is converted in place.
 float realColumn(TextReader& f) {
-  std::string_view rest = f.rest();
-  std::size_t i = 0;
-  while (i < rest.size() && i < 64 && static_cast<unsigned char>(rest[i]) > 32) ++i;
-  if (i > 0 && i < rest.size() && rest[i] == '\t') {
-    RealText real = parseRealText(rest.substr(0, i), '.');
-    if (real.status == RealText::ok) {
-      f.advance(i + 1);
-      return real.value;
-    }
-  }
   float value = readRealValue(f);
   skipTabField(f);
   return value;

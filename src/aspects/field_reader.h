@@ -35,6 +35,11 @@ inline float readRealValue(TextReader& f) { return f.readReal(); }
 void readBooleanField(TextReader& f, bool& value, std::string_view aspectName);
 void readBooleanField(TextReader& f, bool& value, std::string_view aspectName, std::string& scratch);
 
+// part occurs anywhere in text (exact, case-sensitive).
+bool containsText(std::string_view part, std::string_view text);
+// The text without blanks (character 32) at either end, as a view into it.
+std::string_view blankTrimmed(std::string_view text);
+
 std::string trimLeadingBlanks(std::string_view s);
 std::string trimTrailingBlanks(std::string_view s);
 std::string trimBlanks(std::string_view s);

@@ -44,7 +44,7 @@ using AspectList = BoundedList<AspectRef>;
 
 // Hands out fresh records made in blocks, so that a table of thousands of rows
 // costs a few allocations. A block lives while any of its records is referred
-// to; the memory of freed blocks is kept for the next ones made on the thread.
+// to; the memory of freed blocks is kept for the next ones, on any thread.
 class AspectPool {
  public:
   static constexpr std::size_t kBlockSize = 256;

@@ -16,16 +16,6 @@ namespace {
 
 constexpr std::string_view kNoHint = "(none)";
 
-bool contains(std::string_view line, std::string_view text) { return line.find(text) != std::string_view::npos; }
-
-// The text without its leading and trailing blanks (character 32), as
-// trimBlanks gives it, as a view of the same characters.
-std::string_view withoutBlanks(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
-}
-
 // The next line as readWholeLine gives it (at most 255 characters, the rest
 // of the line and its end passed over), as a view of the source's bytes.
 std::string_view nextLine(TextReader& source) {
@@ -49,19 +39,19 @@ void scanFormUnit(TextReader& source, const HintIndex& hints, TextWriter& out) {
   bool inFormClass = false;
   while (!source.eof()) {
     std::string_view line = nextLine(source);
-    if (contains(line, "(HbForm)")) {
+    if (containsText("(HbForm)", line)) {
       std::size_t equals = line.find(" =");
-      formName = equals == std::string_view::npos ? std::string_view() : withoutBlanks(line.substr(0, equals));
+      formName = equals == std::string_view::npos ? std::string_view() : blankTrimmed(line.substr(0, equals));
       inFormClass = true;
     }
-    if (contains(line, "implementation")) return;
+    if (containsText("implementation", line)) return;
     if (!inFormClass) continue;
-    if (contains(line, "procedure") || contains(line, "function")) return;
+    if (containsText("procedure", line) || containsText("function", line)) return;
     std::size_t colon = line.find(':');
     if (colon == std::string_view::npos) continue;
     std::string_view className = componentClassIn(line);
     if (className.empty()) continue;
-    std::string_view name = withoutBlanks(line.substr(0, colon));
+    std::string_view name = blankTrimmed(line.substr(0, colon));
     writeComponentRow(out, formName, className, name, hints.find(formName, name));
   }
 }

@@ -141,14 +141,6 @@ void addDeclaration(const Line& line, ScanState& state, AspectList& list, const 
 
 }  // namespace
 
-bool containsText(std::string_view part, std::string_view text) { return text.find(part) != std::string_view::npos; }
-
-std::string_view blankTrimmed(std::string_view text) {
-  std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 PascalTypeCodes typeCodesForPascalType(std::string_view typeText) {
   struct Exact {
     std::string_view text;

@@ -6,18 +6,13 @@
 #include <cstdint>
 #include <string_view>
 
+#include "aspects/field_reader.h"
 #include "aspects/hb_aspect.h"
 #include "textio/text_reader.h"
 
 namespace mervox {
 
 class Session;
-
-// part occurs anywhere in text (exact, case-sensitive).
-bool containsText(std::string_view part, std::string_view text);
-
-// The text without blanks at either end, as a view into it.
-std::string_view blankTrimmed(std::string_view text);
 
 struct PascalTypeCodes {
   std::int16_t fieldType = 1;

@@ -105,18 +105,16 @@ std::string PosixFileLayer::readFile(const std::string& path) {
 }
 
 std::size_t PosixFileLayer::readFileInto(const std::string& path, FileBuffer& buffer) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) raiseErrno(errno, path);
+  // Closed on every way out, errors (raised with their errno already taken) included.
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
   struct stat st {};
-  if (::fstat(fd, &st) != 0) {
-    int err = errno;
-    ::close(fd);
-    raiseErrno(err, path);
-  }
-  if (S_ISDIR(st.st_mode)) {
-    ::close(fd);
-    raiseErrno(EACCES, path);
-  }
+  if (::fstat(fd, &st) != 0) raiseErrno(errno, path);
+  if (S_ISDIR(st.st_mode)) raiseErrno(EACCES, path);
   // Read straight into the buffer, with room for one byte more than the file
   // holds, so that a file that has not grown ends at the first short read.
   std::size_t expected = S_ISREG(st.st_mode) && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
@@ -129,31 +127,19 @@ std::size_t PosixFileLayer::readFileInto(const std::string& path, FileBuffer& bu
   if (const std::size_t pieces = WorkerPool::byteRangePieces(expected); pieces > 1) {
     // A file that shrank meanwhile is read again from its start, in order;
     // one that grew is read on from where the pieces end.
-    try {
-      if (readPiecesInParallel(fd, buffer.data(), expected, pieces, path)) used = expected;
-    } catch (...) {
-      ::close(fd);
-      throw;
-    }
-    if (::lseek(fd, static_cast<off_t>(used), SEEK_SET) < 0) {
-      int err = errno;
-      ::close(fd);
-      raiseErrno(err, path);
-    }
+    if (readPiecesInParallel(fd, buffer.data(), expected, pieces, path)) used = expected;
+    if (::lseek(fd, static_cast<off_t>(used), SEEK_SET) < 0) raiseErrno(errno, path);
   }
   for (;;) {
     if (used == buffer.size()) buffer.grow(buffer.size() + std::max<std::size_t>(buffer.size(), 65536), used);
     ssize_t n = ::read(fd, buffer.data() + used, buffer.size() - used);
     if (n < 0) {
       if (errno == EINTR) continue;
-      int err = errno;
-      ::close(fd);
-      raiseErrno(err, path);
+      raiseErrno(errno, path);
     }
     if (n == 0) break;
     used += static_cast<std::size_t>(n);
   }
-  ::close(fd);
   return used;
 }
 
