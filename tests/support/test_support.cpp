@@ -68,6 +68,7 @@ std::string crlf(const std::vector<std::string>& lines) {
 
 std::optional<std::string> ScriptedChooser::choose(FileRole role, const OpenDialogState& dialog) {
   shown.push_back({role, dialog});
+  if (whileShown) whileShown();
   if (answers.empty()) return std::nullopt;
   auto answer = answers.front();
   answers.pop_front();

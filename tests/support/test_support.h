@@ -67,6 +67,8 @@ class ScriptedChooser : public FileChooser {
   std::deque<std::optional<std::string>> answers;
   std::vector<Shown> shown;
   bool defaults = true;
+  // Runs each time a dialog is shown, before it is answered (inside the job).
+  std::function<void()> whileShown;
 };
 
 // The disk, with faults on demand: an opener that fails for chosen paths and a
