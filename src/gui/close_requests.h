@@ -6,7 +6,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 
 class QWindow;
 
@@ -21,9 +20,12 @@ class CloseRequests {
   CloseRequests(const CloseRequests&) = delete;
   CloseRequests& operator=(const CloseRequests&) = delete;
 
+  // For the event handler: runs requested if closed is the watched window.
+  void seen(QWindow* closed) const;
+
  private:
-  class Handler;
-  std::unique_ptr<Handler> handler_;
+  std::function<QWindow*()> window_;
+  std::function<void()> requested_;
 };
 
 }  // namespace mervox::gui
