@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/process_memory.h"
+#include "display_reporter.h"
 
 namespace mervox::bench {
 
@@ -62,7 +63,8 @@ inline bool startBenchmarks(int* argc, char** argv) {
 
 // Runs the registered benchmarks that the flags select; the exit status.
 inline int runBenchmarks() {
-  benchmark::RunSpecifiedBenchmarks();
+  DisplayReporter display;
+  benchmark::RunSpecifiedBenchmarks(&display);
   benchmark::Shutdown();
   return 0;
 }

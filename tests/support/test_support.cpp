@@ -158,8 +158,10 @@ std::string cliPath() { return std::string(MERVOX_BINARY_DIR) + "/src/cli/mervox
 
 }  // namespace mervox::test
 
-// setlocale keeps the names of the locales it switched to for the whole
-// process; LeakSanitizer would report them at exit.
+// setlocale and newlocale keep the names of the locales they loaded (and, with
+// LOCPATH set, the search path, made by argz_add_sep) for the whole process;
+// LeakSanitizer would report them at exit. The suppressions match by function
+// name, so the sanitizers need their symbolizer (scripts/test names it).
 extern "C" const char* __lsan_default_suppressions() { return "leak:argz_add_sep\nleak:setlocale\n"; }
 
 namespace mervox::test {
