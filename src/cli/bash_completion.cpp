@@ -116,10 +116,8 @@ std::string bashCompletion() {
   std::string commandNames, valueOptions, optionValues, commandOptions, operands;
   for (const Command& command : commands()) commandNames += std::string(commandNames.empty() ? "" : " ") + command.name;
   for (const Command& command : commands()) {
-    std::vector<const CommandOption*> options = command.options;
-    options.push_back(&kHelpOption);
-    commandOptions += std::string("            ") + command.name + ") _mervox_cli_words \"" + optionWords(options) +
-                      "\" ;;\n";
+    commandOptions += std::string("            ") + command.name + ") _mervox_cli_words \"" +
+                      optionWords(optionsOf(command)) + "\" ;;\n";
     for (std::size_t i = 0; i < command.operands.size(); ++i)
       operands += std::string("        ") + command.name + ":" + std::to_string(i) + ") " +
                   completionOf(command.operands[i].value, commandNames) + " ;;\n";
@@ -134,7 +132,7 @@ std::string bashCompletion() {
   replace(script, "@VERSION@", MERVOX_VERSION);
   replace(script, "@VALUE_OPTIONS@", valueOptions);
   replace(script, "@OPTION_VALUES@\n", optionValues);
-  replace(script, "@GLOBAL_OPTIONS@", optionWords({&kVerboseOption, &kHelpOption, &kVersionOption}));
+  replace(script, "@GLOBAL_OPTIONS@", optionWords(leadingOptions()));
   replace(script, "@COMMANDS@", commandNames);
   replace(script, "@COMMAND_OPTIONS@\n", commandOptions);
   replace(script, "@OPERANDS@\n", operands);

@@ -1,62 +1,60 @@
 #include "cli/command_line.h"
 
-#include <getopt.h>
+#include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "cli/command_table.h"
 #include "cli/help_text.h"
 #include "cli/job_run.h"
+#include "cli/long_options.h"
 #include "cli/nearest_name.h"
 
 namespace mervox::cli {
 namespace {
 
 const char* const kHint = "Run 'mervox-cli --help' for more information.\n";
-// getopt's own messages begin with argv[0]: there it is the program's name,
-// as in every other message, whatever path it was started by.
-char programName[] = "mervox-cli";
 
 void write(std::FILE* stream, const std::string& text) { std::fwrite(text.data(), 1, text.size(), stream); }
 
 void printUsageError(const std::string& message) { write(stderr, "mervox-cli: " + message + "\n" + kHint); }
 
-// getopt's view of a list of options. An option with a short name answers to
-// it; the others to 256 and up, by their place in the list.
-class OptionTable {
- public:
-  // mode: the first character of getopt's option string.
-  OptionTable(std::vector<const CommandOption*> options, char mode) : options_(std::move(options)) {
-    shorts_ += mode;
-    for (std::size_t i = 0; i < options_.size(); ++i) {
-      const CommandOption& option = *options_[i];
-      int code = option.shortName != 0 ? option.shortName : kFirstLongCode + static_cast<int>(i);
-      if (option.shortName != 0) shorts_ += option.shortName;
-      longs_.push_back({option.name, option.value == ValueKind::none ? no_argument : required_argument, nullptr, code});
-    }
-    longs_.push_back({nullptr, 0, nullptr, 0});
-  }
+// "-v,--verbose": the option's names as CLI11 takes them.
+std::string namesOf(const CommandOption& option) {
+  std::string names = option.shortName != 0 ? std::string{'-', option.shortName, ','} : std::string();
+  return names + "--" + option.name;
+}
 
-  // The next option, or -1 at the end; getopt's 1 for an operand and '?'
-  // (after its message) for a wrong option give nullptr with that code.
-  int next(int argc, char** argv, const CommandOption*& option) const {
-    int code = getopt_long(argc, argv, shorts_.c_str(), longs_.data(), nullptr);
-    option = nullptr;
-    for (std::size_t i = 0; i < options_.size(); ++i) {
-      char shortName = options_[i]->shortName;
-      if (shortName != 0 ? code == shortName : code == kFirstLongCode + static_cast<int>(i)) option = options_[i];
-    }
-    return code;
-  }
+// The table's option as a CLI11 option: a flag, or an option of one value of
+// which the last given counts.
+CLI::Option* addOption(CLI::App& app, const CommandOption& option) {
+  if (option.value == ValueKind::none) return app.add_flag(namesOf(option));
+  return app.add_option(namesOf(option))
+      ->type_name(metavar(option.value))
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+}
 
- private:
-  static constexpr int kFirstLongCode = 256;
-  std::vector<const CommandOption*> options_;
-  std::string shorts_;
-  std::vector<::option> longs_;  // getopt_long's table
-};
+// Parses words with app, after their long options are spelled out; gives the
+// words that app left over, in their order.
+std::vector<std::string> parse(CLI::App& app, const std::vector<std::string>& words,
+                               const std::vector<const CommandOption*>& options, bool untilOperand) {
+  std::vector<std::string> reversed = spellOutLongOptions(words, options, untilOperand);
+  std::reverse(reversed.begin(), reversed.end());  // CLI11 takes the last word first
+  try {
+    app.parse(reversed);
+  } catch (const CLI::Success&) {
+    throw;
+  } catch (const CLI::ParseError& e) {
+    throw UsageError(e.what());
+  }
+  return app.remaining();
+}
+
+std::string unrecognized(const std::string& word) { return "unrecognized option '" + word + "'"; }
 
 std::string unknownCommand(const std::string& name) {
   std::vector<std::string> names;
@@ -81,39 +79,53 @@ void checkOperands(const Command& command, const std::vector<std::string>& opera
       throw UsageError(std::string(taken[i].name) + " must not be empty");
 }
 
-// args[0] is the command's name, which getopt skips. Operands come back in
-// their order (getopt's "-" mode, which also holds when POSIXLY_CORRECT is set).
-int parseAndRun(const Command& command, int argc, char** args, bool verbose) {
-  args[0] = programName;
-  std::vector<const CommandOption*> options = command.options;
-  options.push_back(&kHelpOption);
-  const OptionTable table(options, '-');
+// What the words after the command's name give it; nothing when they ask for
+// its help, which is then printed. Options and operands may be interleaved;
+// the operands keep their order.
+std::optional<Arguments> parseCommand(const Command& command, const std::vector<std::string>& words) {
+  CLI::App app{"", command.name};
+  app.allow_extras();  // an option the command does not have is left over, and named below
+  app.set_help_flag(namesOf(kHelpOption));
+  std::vector<CLI::Option*> given;
+  for (const CommandOption* option : command.options) given.push_back(addOption(app, *option));
+  // One slot of one word for each operand, and one more that takes the first
+  // operand too many. (CLI11 would read "[a,b]" in a slot of many words as
+  // the two operands a and b.)
+  std::vector<CLI::Option*> slots;
+  for (std::size_t i = 0; i <= command.operands.size(); ++i)
+    slots.push_back(app.add_option("operand" + std::to_string(i)));
+  std::vector<std::string> leftOver;
+  try {
+    leftOver = parse(app, words, optionsOf(command), false);
+  } catch (const CLI::CallForHelp&) {
+    write(stdout, commandHelp(command));
+    return std::nullopt;
+  }
+
+  // Without an operand too many, every word left over but the "--" that
+  // ended the options is an option that the command does not have.
+  if (slots.back()->count() == 0)
+    for (const std::string& word : leftOver)
+      if (word != "--") throw UsageError(unrecognized(word));
   Arguments arguments;
-  arguments.verbose = verbose;
-  optind = 0;
-  const CommandOption* option = nullptr;
-  for (int code; (code = table.next(argc, args, option)) != -1;) {
-    if (code == 1) {
-      arguments.operands.emplace_back(optarg);
-    } else if (option == nullptr) {
-      write(stderr, kHint);
-      return kUsage;
-    } else if (option == &kHelpOption) {
-      write(stdout, commandHelp(command));
-      return kDone;
-    } else if (option == &kVerboseOption) {
+  for (const CLI::Option* slot : slots)
+    if (slot->count() != 0) arguments.operands.push_back(slot->results().front());
+  checkOperands(command, arguments.operands);
+  for (std::size_t i = 0; i < command.options.size(); ++i) {
+    const CommandOption& option = *command.options[i];
+    if (given[i]->count() == 0) continue;
+    if (&option == &kVerboseOption) {
       arguments.verbose = true;
-    } else if (option->value == ValueKind::none) {
-      arguments.flags.insert(option->name);
-    } else if (optarg[0] == '\0') {
-      throw UsageError(std::string("option '--") + option->name + "' requires a non-empty " + metavar(option->value));
+    } else if (option.value == ValueKind::none) {
+      arguments.flags.insert(option.name);
     } else {
-      arguments.values[option->name] = optarg;
+      for (const std::string& value : given[i]->results())
+        if (value.empty())
+          throw UsageError(std::string("option '--") + option.name + "' requires a non-empty " + metavar(option.value));
+      arguments.values[option.name] = given[i]->as<std::string>();
     }
   }
-  for (; optind < argc; ++optind) arguments.operands.emplace_back(args[optind]);
-  checkOperands(command, arguments.operands);
-  return command.run(arguments);
+  return arguments;
 }
 
 }  // namespace
@@ -130,37 +142,36 @@ int runHelp(const Arguments& arguments) {
 }
 
 int runCommandLine(int argc, char** argv) {
-  std::vector<char*> args(argv, argv + argc);
-  if (args.empty()) args.push_back(nullptr);
-  args[0] = programName;
-  args.push_back(nullptr);
-  const int count = static_cast<int>(args.size()) - 1;
-
-  // Before the command: -v, --help, --version. "+": stop at the command.
-  const OptionTable table({&kVerboseOption, &kHelpOption, &kVersionOption}, '+');
-  opterr = 1;
-  optind = 0;
-  bool verbose = false;
-  const CommandOption* option = nullptr;
-  for (int code; (code = table.next(count, args.data(), option)) != -1;) {
-    if (option == &kVerboseOption) {
-      verbose = true;
-    } else if (option == &kHelpOption) {
+  const std::vector<std::string> words(argv + std::min(argc, 1), argv + argc);
+  try {
+    // Before the command: -v, --help, --version. The command's name and every
+    // word after it are left over, for the command's own parse.
+    CLI::App program{"", "mervox-cli"};
+    program.prefix_command();
+    program.set_help_flag(namesOf(kHelpOption));
+    program.set_version_flag(namesOf(kVersionOption), std::string("mervox-cli ") + MERVOX_VERSION);
+    const CLI::Option* verbose = addOption(program, kVerboseOption);
+    std::vector<std::string> rest;
+    try {
+      rest = parse(program, words, leadingOptions(), true);
+    } catch (const CLI::CallForHelp&) {
       write(stdout, programHelp());
       return kDone;
-    } else if (option == &kVersionOption) {
-      write(stdout, std::string("mervox-cli ") + MERVOX_VERSION + "\n");
+    } catch (const CLI::CallForVersion& e) {
+      write(stdout, std::string(e.what()) + "\n");
       return kDone;
-    } else {
-      write(stderr, kHint);
-      return kUsage;
     }
-  }
-  try {
-    if (optind >= count) throw UsageError("a command is required");
-    const Command* command = findCommand(args[optind]);
-    if (command == nullptr) throw UsageError(unknownCommand(args[optind]));
-    return parseAndRun(*command, count - optind, args.data() + optind, verbose);
+    const bool ended = !rest.empty() && rest.front() == "--";  // "--" ends the options: a command follows
+    if (ended) rest.erase(rest.begin());
+    if (rest.empty()) throw UsageError("a command is required");
+    if (!ended && rest.front().size() > 1 && rest.front()[0] == '-') throw UsageError(unrecognized(rest.front()));
+    const Command* command = findCommand(rest.front());
+    if (command == nullptr) throw UsageError(unknownCommand(rest.front()));
+    rest.erase(rest.begin());
+    std::optional<Arguments> arguments = parseCommand(*command, rest);
+    if (!arguments) return kDone;
+    arguments->verbose = arguments->verbose || verbose->count() != 0;
+    return command->run(*arguments);
   } catch (const UsageError& e) {
     printUsageError(e.what());
     return kUsage;

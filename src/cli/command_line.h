@@ -1,6 +1,7 @@
-// The command line of mervox-cli, taken the GNU getopt way: options and
-// operands may be interleaved, "--" ends the options, the last of a repeated
-// option counts, and a long option may be cut to any unique beginning.
+// The command line of mervox-cli, parsed by CLI11 the way GNU tools take
+// theirs: options and operands may be interleaved, "--" ends the options, the
+// last of a repeated option counts, and a long option may be cut to any
+// unique beginning.
 #pragma once
 
 namespace mervox::cli {

@@ -102,6 +102,17 @@ const std::vector<const CommandOption*>& programOptions() {
   return options;
 }
 
+const std::vector<const CommandOption*>& leadingOptions() {
+  static const std::vector<const CommandOption*> options = {&kVerboseOption, &kHelpOption, &kVersionOption};
+  return options;
+}
+
+std::vector<const CommandOption*> optionsOf(const Command& command) {
+  std::vector<const CommandOption*> options = command.options;
+  options.push_back(&kHelpOption);
+  return options;
+}
+
 const Command* findCommand(std::string_view name) {
   for (const Command& command : commands())
     if (name == command.name) return &command;

@@ -58,6 +58,10 @@ const std::vector<Command>& commands();
 const Command* findCommand(std::string_view name);
 // Every option of every command, and --version, in the order the help lists them.
 const std::vector<const CommandOption*>& programOptions();
+// The options that may stand before the command: -v, --help and --version.
+const std::vector<const CommandOption*>& leadingOptions();
+// The command's options and -h, which every command takes.
+std::vector<const CommandOption*> optionsOf(const Command& command);
 // "FILE", "DIR" or "" for a flag.
 const char* metavar(ValueKind value);
 

@@ -141,9 +141,7 @@ std::string commandHelp(const Command& command) {
     out += "\nArguments:\n";
     for (const Operand& operand : command.operands) appendEntry(out, operand.name, operand.help);
   }
-  std::vector<const CommandOption*> options = command.options;
-  options.push_back(&kHelpOption);
-  appendOptions(out, options);
+  appendOptions(out, optionsOf(command));
   appendEnd(out, command.done, command.failure, command.example);
   return out;
 }

@@ -5,6 +5,7 @@
 
 #include "cli/command_table.h"
 #include "cli/help_text.h"
+#include "cli/long_options.h"
 #include "cli/nearest_name.h"
 #include "support/test_support.h"
 
@@ -41,7 +42,7 @@ TEST(CommandLine, UsageErrorsSayWhatIsWrong) {
       {"--bogus", "unrecognized option '--bogus'"},
       {"--aspects x generate-code", "unrecognized option '--aspects'"},
       {"generate-code --bogus", "unrecognized option '--bogus'"},
-      {"generate-code --aspects", "option '--aspects' requires an argument"},
+      {"generate-code --aspects", "--aspects: 1 required FILE missing"},
       {"generate-code --check=yes", "option '--check' doesn't allow an argument"},
       {"generate-code --aspects=", "option '--aspects' requires a non-empty FILE"},
       {"generate-code --aspects ''", "option '--aspects' requires a non-empty FILE"},
@@ -55,6 +56,14 @@ TEST(CommandLine, UsageErrorsSayWhatIsWrong) {
       {"merge-hints '' b.tab", "ASPECTS_FILE must not be empty"},
       {"help-file groups.tab ''", "HINTS_FILE must not be empty"},
       {"help generate-code group-report", "help: unexpected argument 'group-report'"},
+      {"--ver generate-code", "option '--ver' is ambiguous; possibilities: '--verbose' '--version'"},
+      {"--verbose=yes generate-code", "option '--verbose' doesn't allow an argument"},
+      {"generate-code --ch=no", "option '--check' doesn't allow an argument"},
+      {"generate-code --asp= --check", "option '--aspects' requires a non-empty FILE"},
+      {"generate-code -vx", "unrecognized option '-x'"},
+      {"generate-code --bogus=x", "unrecognized option '--bogus=x'"},
+      {"-- -v generate-code", "unknown command '-v'"},
+      {"merge-hints a.tab b.tab '[c,d]'", "merge-hints: unexpected argument '[c,d]'"},
   };
   for (const Case& c : cases) {
     auto r = runCommand(cli() + " " + c.args, dir.path());
@@ -69,7 +78,7 @@ TEST(CommandLine, HelpIsPrintedAsGitDoes) {
   TempDir dir;
   auto program = runCommand(cli() + " --help", dir.path());
   ASSERT_EQ(program.status, 0);
-  for (std::string args : {"help", "-h", "-v --help"}) {
+  for (std::string args : {"help", "-h", "-v --help", "--he"}) {
     auto r = runCommand(cli() + " " + args, dir.path());
     EXPECT_EQ(r.status, 0) << args;
     EXPECT_EQ(r.out, program.out) << args;
@@ -86,6 +95,8 @@ TEST(CommandLine, HelpIsPrintedAsGitDoes) {
     // --help wins wherever it stands, and nothing runs.
     EXPECT_EQ(runCommand(cli() + " " + name + " x --help y", dir.path()).out, own.out) << name;
   }
+  auto version = runCommand(cli() + " --version", dir.path());
+  EXPECT_EQ(runCommand(cli() + " -v --vers", dir.path()).out, version.out);
   EXPECT_EQ(test::listFiles(dir.path()), std::vector<std::string>{});
 }
 
@@ -149,7 +160,10 @@ TEST(CommandLine, OptionValuesRepeatsAndOperandsAsGetoptTakesThem) {
       {"generate-code --aspects good.tab --aspects missing.tab --check", 1, "mervox-cli: missing.tab: File not found.\n"},
       {"generate-code --asp good.tab --out out --ch", 1, ""},
       {"merge-hints -- good.tab -hints.tab", 0, ""},
-      {"merge-hints good.tab -xhints.tab", 2, "mervox-cli: invalid option -- 'x'\n" + kHint},
+      {"merge-hints good.tab -xhints.tab", 2, "mervox-cli: unrecognized option '-xhints.tab'\n" + kHint},
+      {"merge-hints '[good.tab]' -- -hints.tab", 1, "mervox-cli: [good.tab]: File not found.\n"},
+      {"merge-hints '[good.tab,-hints.tab]'", 2, "mervox-cli: merge-hints: missing HINTS_FILE\n" + kHint},
+      {"-- generate-code --aspects good.tab --check", 1, ""},
       {"merge-hints good.tab -v -- -hints.tab", 0, verboseMerge},
   };
   for (bool posixlyCorrect : {false, true}) {
@@ -174,6 +188,40 @@ TEST(CommandLine, OperandsKeepTheirOrderAmongOptions) {
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err.substr(r.err.rfind("mervox-cli: ")), "mervox-cli: a.pas: File not found.\n") << r.err;
   EXPECT_NE(r.err.find("Loading aspects from tab file...\n"), std::string::npos) << r.err;
+}
+
+// Long options spelled out in full before the parse: only where an option
+// stands, not in the value of the option before, nor after "--" (nor, for
+// the program's options, after the command).
+TEST(LongOptions, AreSpelledOutWhereOptionsStand) {
+  const cli::Command& generateCode = *cli::findCommand("generate-code");
+  using Words = std::vector<std::string>;
+  struct Case {
+    Words words;
+    bool program;  // the program's options, up to the command; else generate-code's
+    Words expected;
+  };
+  const std::vector<Case> cases = {
+      {{"--asp", "x", "--out=d", "--ch", "--verb"},
+       false,
+       {"--aspects", "x", "--output-dir", "d", "--check", "--verbose"}},
+      {{"--aspects", "--asp", "--output-dir", "--"}, false, {"--aspects", "--asp", "--output-dir", "--"}},
+      {{"--aspects=", "--asp=a=b", "--aspects=--ch"},
+       false,
+       {"--aspects", "", "--aspects", "a=b", "--aspects", "--ch"}},
+      {{"x", "--asp", "-v", "--", "--asp", "--ch"}, false, {"x", "--aspects", "-v", "--", "--asp", "--ch"}},
+      // A "--" that is a value ends nothing; words that only look like long options stay.
+      {{"--bogus", "--=x", "---asp", "--asp", "--", "--ch"},
+       false,
+       {"--bogus", "--=x", "---asp", "--aspects", "--", "--check"}},
+      {{"-v", "--he", "--vers", "--verb"}, true, {"-v", "--help", "--version", "--verbose"}},
+      {{"--verb", "generate-code", "--verb"}, true, {"--verbose", "generate-code", "--verb"}},
+      {{"--", "--verb"}, true, {"--", "--verb"}},
+  };
+  for (const Case& c : cases) {
+    const auto options = c.program ? cli::leadingOptions() : cli::optionsOf(generateCode);
+    EXPECT_EQ(cli::spellOutLongOptions(c.words, options, c.program), c.expected) << ::testing::PrintToString(c.words);
+  }
 }
 
 TEST(NearestName, TheOnlyNameBegunOrOneCloseByEdits) {
