@@ -2,20 +2,15 @@
 
 #include <algorithm>
 #include <cstring>
-#include <vector>
 
-#include "app/session.h"
 #include "aspects/field_reader.h"
-#include "aspects/plain_aspect_row.h"
-#include "aspects/plain_row_chunks.h"
 #include "textio/error.h"
 
 namespace mervox {
 namespace {
 
 // A numeric column: the number, then the rest of the column with its tab or
-// line end. (Rows in the plain form, nearly all of them, are read by the quick
-// row reader; these reads take the others.)
+// line end.
 std::int16_t integerColumn(TextReader& f) {
   std::int16_t value = readIntegerValue(f);
   skipTabField(f);
@@ -34,14 +29,29 @@ void readExtraSet(AspectUnitSet& set, TextReader& f) {
   set.setCode = integerColumn(f);
 }
 
+// A text column as the record holds it: cut to 80 characters, in the file's
+// bytes or (when its double quotes were dropped) kept by the table.
+std::string_view textColumn(TextReader& f, AspectTable& table, std::string& scratch) {
+  std::string_view text = cut80(readTabFieldInto(f, scratch));
+  return text.data() == scratch.data() ? table.keep(text) : text;
+}
+
+// How many rows a text may hold at most: one more than its line ends, as a
+// first guess for the room of the table (a row may also end inside a line).
+std::size_t rowsAtMost(std::string_view text, bool lfLineEnds) {
+  const char lineEnd = lfLineEnds ? '\n' : '\r';
+  std::size_t rows = 1;
+  for (const char* p = text.data(), *end = p + text.size();
+       (p = static_cast<const char*>(std::memchr(p, lineEnd, static_cast<std::size_t>(end - p)))) != nullptr; ++p)
+    ++rows;
+  return rows;
+}
+
 }  // namespace
 
-void storeAspectName(BoundedText<80>& stored, std::string_view name) {
+std::string_view storeAspectName(std::string_view name, TextArena& texts) {
   name = name.substr(0, 80);
-  if (name.find('\'') == std::string_view::npos) {
-    stored = name;
-    return;
-  }
+  if (name.find('\'') == std::string_view::npos) return name;
   // Doubled, the first 80 characters take at most 160; 80 of them are kept.
   char doubled[160];
   std::size_t size = 0;
@@ -58,105 +68,64 @@ void storeAspectName(BoundedText<80>& stored, std::string_view name) {
   std::size_t run = 0;
   while (run < size && doubled[size - 1 - run] == '\'') ++run;
   if (run % 2 == 1) --size;
-  stored = std::string_view(doubled, size);
+  return texts.keep(std::string_view(doubled, size));
 }
 
 std::string storedAspectName(std::string_view name) {
-  BoundedText<80> stored;
-  storeAspectName(stored, name);
-  return stored.str();
+  TextArena texts;
+  return std::string(storeAspectName(name, texts));
 }
 
-void readAspectRow(HbAspect& record, TextReader& f, std::int32_t fieldID, std::string& scratch) {
+void readAspectRow(HbAspect& record, TextReader& f, std::int32_t fieldID, AspectTable& table, std::string& scratch) {
   record.fieldID = fieldID;
-  record.fieldIDName = readTabFieldInto(f, scratch);
-  storeAspectName(record.aspectName, readTabFieldInto(f, scratch));
+  record.fieldIDName = textColumn(f, table, scratch);
+  std::string_view name = storeAspectName(readTabFieldInto(f, scratch), table.texts());
+  record.aspectName = name.data() == scratch.data() ? table.keep(name) : name;
   record.fieldType = integerColumn(f);
   record.indexType = integerColumn(f);
-  AspectUnitSet& first = record.unitSets[0];
-  for (auto& unit : first.units) unit = integerColumn(f);
-  for (auto& bound : first.bounds) bound = parseBound(readTabFieldInto(f, scratch));
-  first.setCode = integerColumn(f);
+  AspectUnitSet sets[4];
+  for (auto& unit : sets[0].units) unit = integerColumn(f);
+  for (auto& bound : sets[0].bounds) bound = parseBound(readTabFieldInto(f, scratch));
+  sets[0].setCode = integerColumn(f);
   record.extraCode = integerColumn(f);
   readBooleanField(f, record.firstFlag, record.aspectName, scratch);
   readBooleanField(f, record.secondFlag, record.aspectName, scratch);
-  record.fieldAccess = readTabFieldInto(f, scratch);
+  record.fieldAccess = textColumn(f, table, scratch);
   record.transferType = integerColumn(f);
+  int count = 4;
   for (int r = 1; r <= 3; ++r) {
-    AspectUnitSet& set = record.unitSets[r];
+    AspectUnitSet& set = sets[r];
     set.setKey = readIntegerValue(f);
     if (set.setKey == 0) {
-      record.unitSetCount = static_cast<std::int16_t>(r);
+      count = r;
       f.skipLine();
-      return;
+      break;
     }
     skipTabField(f);
     readExtraSet(set, f);
-    record.unitSetCount = static_cast<std::int16_t>(r + 1);
   }
-}
-
-void readAspectRow(HbAspect& record, TextReader& f, std::int32_t fieldID) {
-  std::string scratch;
-  readAspectRow(record, f, fieldID, scratch);
+  record.unitSetCount = static_cast<std::int16_t>(count);
+  record.unitSets = table.keepUnitSets(sets, static_cast<std::size_t>(count));
 }
 
 void readAspectRows(TextReader& f, AspectList& list) {
-  const std::size_t base = f.position();
-  const char separator = userDecimalSeparator();
-  std::vector<PlainChunk> chunks;
-  if (std::size_t count = plainChunkCount(f.rest().size()); count > 1)
-    chunks = readPlainChunks(f.rest(), f.lfLineEnds(), separator, count);
-  std::size_t nextChunk = 0;
+  auto table = std::make_shared<AspectTable>(f.text());
+  const std::shared_ptr<const AspectTable> shared = table;
+  table->reserve(std::min(rowsAtMost(f.rest(), f.lfLineEnds()), kListCapacity + 1));
   std::int32_t fieldID = kFirstFieldID;
-  AspectPool pool;
   std::string scratch;
-  PlainRowText plain{{}, f.lfLineEnds(), separator};
   while (!f.eof()) {
-    // Where this reading arrives at the start of a chunk, the chunk's rows
-    // are the rows it would read.
-    const std::size_t at = f.position() - base;
-    while (nextChunk < chunks.size() && chunks[nextChunk].start < at) ++nextChunk;
-    if (nextChunk < chunks.size() && chunks[nextChunk].start == at && !chunks[nextChunk].records.empty()) {
-      PlainChunk& chunk = chunks[nextChunk++];
-      for (const AspectRef& record : chunk.records) record->fieldID = fieldID++;
-      if (chunk.records.size() <= kListCapacity - list.size()) {
-        list.appendAll(chunk.records);
-      } else {
-        // The row that does not fit names its line in the error.
-        for (std::size_t i = 0; i < chunk.records.size(); ++i)
-          appendRow(list, std::move(chunk.records[i]), f, base + chunk.rowStarts[i]);
-      }
-      f.advance(chunk.stop - at);
-      continue;
+    const std::size_t rowStart = f.position();
+    const std::size_t index = table->size();
+    readAspectRow(table->add(rowStart), f, fieldID, *table, scratch);
+    try {
+      list.append(shared, index);
+    } catch (Error& e) {
+      table->removeLast();
+      throw e.at(f.path(), f.lineAt(rowStart));
     }
-    std::size_t rowStart = f.position();
-    AspectRef record = pool.make();
-    plain.rest = f.rest();
-    if (std::size_t taken = readPlainAspectRow(*record, plain)) {
-      record->fieldID = fieldID;
-      f.advance(taken);
-    } else {
-      *record = HbAspect{};
-      readAspectRow(*record, f, fieldID, scratch);
-    }
-    appendRow(list, std::move(record), f, rowStart);
     ++fieldID;
   }
-}
-
-bool loadAspectsFromTabFile(Session& session) {
-  session.setStatus("Starting...");
-  std::optional<std::string> path = session.locateFile(
-      existingFileRequest(FileRole::aspects, "Choose an aspects tab file to read the aspects from", kTabFilesFilter,
-                          "aspects.tab", session.pathBesideExecutable("aspects.tab")));
-  if (!path) return false;
-  session.setStatus("Loading aspects from tab file...");
-  TextReader f = TextReader::open(session.files(), *path);
-  session.aspectList.clear();
-  f.readWholeLine();
-  readAspectRows(f, session.aspectList);
-  return true;
 }
 
 }  // namespace mervox

@@ -180,7 +180,7 @@ std::string doubleApostrophes(std::string_view s) {
 
 float parseBound(std::string_view text) { return parseBound(text, userDecimalSeparator()); }
 
-float parseBound(std::string_view text, char decimalSeparator) {
+float parseBound(std::string_view text, std::string_view decimalSeparator) {
   // Most bounds are a plain number: those start with a digit or a sign.
   if (!text.empty() && (static_cast<unsigned char>(text[0] - '0') <= 9 || text[0] == '-') && text.back() != ' ') {
     RealText real = parseRealText(text, decimalSeparator);

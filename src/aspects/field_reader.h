@@ -49,14 +49,15 @@ std::string doubleApostrophes(std::string_view s);
 // A bound text of aspects.tab: MIN, FLT_MIN, MAX, FLT_MAX, PI*2, or a decimal
 // number written with the user's decimal separator; 0.0 for anything else.
 float parseBound(std::string_view text);
-float parseBound(std::string_view text, char decimalSeparator);
+float parseBound(std::string_view text, std::string_view decimalSeparator);
 
 // The user's decimal separator, looked up once from LC_ALL, LC_NUMERIC or LANG
-// (never from the process's current C locale); "." when none is set.
-char userDecimalSeparator();
+// (never from the process's current C locale); "." when none is set. It is
+// what the locale gives, whatever its length in bytes.
+const std::string& userDecimalSeparator();
 // The same lookup, made afresh.
-char decimalSeparatorFromEnvironment();
+std::string decimalSeparatorFromEnvironment();
 // The separator that the locale named name uses; "." for C, POSIX or an unknown name.
-char decimalSeparatorOfLocale(const std::string& name);
+std::string decimalSeparatorOfLocale(const std::string& name);
 
 }  // namespace mervox

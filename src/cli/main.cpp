@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <iostream>
 
-#include "app/process_memory.h"
 #include "cli/job_run.h"
 
 static int runCommandLine(int argc, char** argv) {
@@ -41,7 +40,6 @@ static int runCommandLine(int argc, char** argv) {
 
 // What never reached stdout (a full disk) is a failure, not a success.
 int main(int argc, char** argv) {
-  mervox::keepMemoryBetweenJobs();
   int status = runCommandLine(argc, argv);
   std::cout.flush();
   if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {

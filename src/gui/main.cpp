@@ -1,12 +1,10 @@
 // mervox: the desktop window that runs the six jobs.
 #include <QApplication>
 
-#include "app/process_memory.h"
 #include "gui/form_controls.h"
 #include "gui/mervox_form.h"
 
 int main(int argc, char** argv) {
-  mervox::keepMemoryBetweenJobs();
   QApplication application(argc, argv);
   // The application title is the main window's caption and the error box's
   // caption. It is not made Qt's display name, which some platforms append to

@@ -19,10 +19,7 @@ struct RealText {
 // A real text: optional sign, digits with an optional separator among them (at
 // least one digit), then optionally E or e, an optional sign and digits. The
 // value is rounded once to single precision; an overflow is reported as such.
-RealText parseRealText(std::string_view text, char decimalSeparator = '.');
-
-// The real number at the start of text, read as far as the grammar above
-// goes: stop is where it ends (set only when the text starts with one).
-RealText parseRealStart(std::string_view text, char decimalSeparator, std::size_t& stop);
+// The separator may take more than one byte (as some locales' do).
+RealText parseRealText(std::string_view text, std::string_view decimalSeparator = ".");
 
 }  // namespace mervox

@@ -85,22 +85,22 @@ std::uint32_t bits(float f) {
 }
 
 TEST(ParseBound, KeywordsAndNumbers) {
-  EXPECT_EQ(bits(parseBound("MIN", '.')), 0xFF7FC99Eu);
-  EXPECT_EQ(bits(parseBound("FLT_MIN", '.')), 0xFF7FC99Eu);
-  EXPECT_EQ(bits(parseBound("MAX", '.')), 0x7F7FC99Eu);
-  EXPECT_EQ(bits(parseBound("FLT_MAX", '.')), 0x7F7FC99Eu);
-  EXPECT_EQ(bits(parseBound("PI*2", '.')), 0x40C90FDBu);
+  EXPECT_EQ(bits(parseBound("MIN", ".")), 0xFF7FC99Eu);
+  EXPECT_EQ(bits(parseBound("FLT_MIN", ".")), 0xFF7FC99Eu);
+  EXPECT_EQ(bits(parseBound("MAX", ".")), 0x7F7FC99Eu);
+  EXPECT_EQ(bits(parseBound("FLT_MAX", ".")), 0x7F7FC99Eu);
+  EXPECT_EQ(bits(parseBound("PI*2", ".")), 0x40C90FDBu);
   const std::vector<std::pair<std::string, float>> cases = {
       {"", 0.0f},     {"x", 0.0f},      {" 2.5 ", 2.5f},  {" MAX", 0.0f},  {"-1E2", -100.0f},
       {"1e39", 0.0f}, {"1.5x", 0.0f},   {"\t1", 0.0f},   {"+.5", 0.5f},   {"3", 3.0f},
   };
-  for (const auto& [text, value] : cases) EXPECT_EQ(parseBound(text, '.'), value) << text;
+  for (const auto& [text, value] : cases) EXPECT_EQ(parseBound(text, "."), value) << text;
 }
 
 TEST(ParseBound, UsesTheGivenDecimalSeparator) {
-  EXPECT_EQ(parseBound("1,5", ','), 1.5f);
-  EXPECT_EQ(parseBound("1.5", ','), 0.0f);
-  EXPECT_EQ(parseBound("1,5", '.'), 0.0f);
+  EXPECT_EQ(parseBound("1,5", ","), 1.5f);
+  EXPECT_EQ(parseBound("1.5", ","), 0.0f);
+  EXPECT_EQ(parseBound("1,5", "."), 0.0f);
 }
 
 // The separator comes from the environment's locale names, never from the
@@ -136,16 +136,16 @@ class DecimalSeparator : public ::testing::Test {
 TEST_F(DecimalSeparator, FirstNonEmptyOfLcAllLcNumericLang) {
   struct Case {
     const char *lcAll, *lcNumeric, *lang;
-    char separator;
+    std::string separator;
   };
   const std::vector<Case> cases = {
-      {"", "", "", '.'},
-      {"", "", "de_DE.UTF-8", ','},
-      {"", "de_DE.UTF-8", "C", ','},
-      {"C", "de_DE.UTF-8", "de_DE.UTF-8", '.'},
-      {"de_DE.UTF-8", "C", "C", ','},
-      {"POSIX", "", "", '.'},
-      {"xx_NOWHERE", "", "", '.'},
+      {"", "", "", "."},
+      {"", "", "de_DE.UTF-8", ","},
+      {"", "de_DE.UTF-8", "C", ","},
+      {"C", "de_DE.UTF-8", "de_DE.UTF-8", "."},
+      {"de_DE.UTF-8", "C", "C", ","},
+      {"POSIX", "", "", "."},
+      {"xx_NOWHERE", "", "", "."},
   };
   for (const auto& c : cases) {
     ::setenv("LC_ALL", c.lcAll, 1);
@@ -162,8 +162,8 @@ TEST_F(DecimalSeparator, TheProcessLocaleDoesNotMatter) {
   const char* before = std::setlocale(LC_ALL, nullptr);
   std::string saved = before ? before : "C";
   if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "cannot switch the C locale";
-  EXPECT_EQ(decimalSeparatorFromEnvironment(), '.');
-  EXPECT_EQ(parseBound("2.5", '.'), 2.5f);
+  EXPECT_EQ(decimalSeparatorFromEnvironment(), ".");
+  EXPECT_EQ(parseBound("2.5", "."), 2.5f);
   std::setlocale(LC_ALL, saved.c_str());
 }
 

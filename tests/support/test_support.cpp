@@ -118,6 +118,14 @@ TemporaryFile FaultyFiles::createTemporaryBeside(const std::string& target) {
   return temp;
 }
 
+const HbAspect& appendBlankRecords(AspectList& list, std::size_t count) {
+  auto table = std::make_shared<AspectTable>();
+  for (std::size_t i = 0; i < count; ++i) table->add();
+  const std::shared_ptr<const AspectTable> shared = table;
+  for (std::size_t i = 0; i < count; ++i) list.append(shared, i);
+  return (*table)[0];
+}
+
 TestSession::TestSession(std::string currentDirectory, std::string executablePath)
     : session(status, chooser, messages, files, std::move(currentDirectory), std::move(executablePath)) {}
 

@@ -82,6 +82,10 @@ class FaultyFiles : public PosixFileLayer {
   std::vector<std::string> opened;  // every path read, in order
 };
 
+// Appends count new records of one table of their own to list (for lists that
+// must hold something before a job); the first of them.
+const HbAspect& appendBlankRecords(AspectList& list, std::size_t count = 1);
+
 // A session over fakes, with its current directory in a temporary folder.
 struct TestSession {
   explicit TestSession(std::string currentDirectory, std::string executablePath = {});
