@@ -81,9 +81,14 @@ std::size_t PosixFileLayer::readFileInto(const std::string& path, FileBuffer& bu
   struct stat st {};
   if (::fstat(fd, &st) != 0) raiseErrno(errno, path);
   if (S_ISDIR(st.st_mode)) raiseErrno(EACCES, path);
-  // Read straight into the buffer, with room for one byte more than the file
-  // holds, so that a file that has not grown ends at the first short read.
   std::size_t expected = S_ISREG(st.st_mode) && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
+  // A large regular file is mapped: its pages come straight from the page
+  // cache, neither copied nor faulted in one by one.
+  constexpr std::size_t kSmallestMapped = std::size_t{64} << 10;
+  if (expected >= kSmallestMapped && buffer.map(fd, expected)) return expected;
+  // Other files are read straight into the buffer, with room for one byte
+  // more than the file holds, so that a file that has not grown ends at the
+  // first short read.
   buffer.grow(expected + 1);
   std::size_t used = 0;
   for (;;) {

@@ -98,6 +98,55 @@ std::optional<std::int32_t> parseIntegerText(std::string_view text) {
   return static_cast<std::int32_t>(negative ? -value : value);
 }
 
+bool parseExactDecimal(const char* p, const char* const end, const char decimalSeparator, float& value) {
+  bool negative = false;
+  if (p != end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+  std::uint64_t mantissa = 0;
+  const char* const start = p;
+  unsigned digit = 0;
+  while (p != end && (digit = static_cast<unsigned char>(*p) - unsigned{'0'}) <= 9) {
+    mantissa = mantissa * 10 + digit;
+    ++p;
+  }
+  std::ptrdiff_t fractionDigits = 0;
+  std::ptrdiff_t digits = p - start;
+  if (p != end && *p == decimalSeparator) {
+    const char* const fraction = ++p;
+    while (p != end && (digit = static_cast<unsigned char>(*p) - unsigned{'0'}) <= 9) {
+      mantissa = mantissa * 10 + digit;
+      ++p;
+    }
+    fractionDigits = p - fraction;
+    digits += fractionDigits;
+  }
+  if (digits == 0 || digits > kMaxMantissaDigits) return false;
+  int exponent = 0;
+  if (p != end && (*p == 'E' || *p == 'e')) {
+    ++p;
+    const bool exponentNegative = p != end && *p == '-';
+    if (p != end && (*p == '+' || *p == '-')) ++p;
+    const char* const exponentStart = p;
+    while (p != end && (digit = static_cast<unsigned char>(*p) - unsigned{'0'}) <= 9 && p - exponentStart < 4) {
+      exponent = exponent * 10 + static_cast<int>(digit);
+      ++p;
+    }
+    if (p == exponentStart) return false;
+    if (exponentNegative) exponent = -exponent;
+  }
+  if (p != end) return false;
+  std::int64_t scale = mantissa == 0 ? 0 : exponent - fractionDigits;
+  while (mantissa > kMaxExactMantissa && mantissa % 10 == 0) {
+    mantissa /= 10;
+    ++scale;
+  }
+  if (mantissa > kMaxExactMantissa || scale < -kMaxExactPower || scale > kMaxExactPower) return false;
+  float result = static_cast<float>(mantissa);
+  if (scale > 0) result *= kExactPowersOfTen[scale];
+  if (scale < 0) result /= kExactPowersOfTen[-scale];
+  value = negative ? -result : result;
+  return true;
+}
+
 RealText parseRealText(std::string_view text, std::string_view decimalSeparator) {
   RealText result;
   // Check the grammar in place and gather the digits of the mantissa into an

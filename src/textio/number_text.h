@@ -22,4 +22,10 @@ struct RealText {
 // The separator may take more than one byte (as some locales' do).
 RealText parseRealText(std::string_view text, std::string_view decimalSeparator = ".");
 
+// The quick way of parseRealText for the text [p, end) with a separator of
+// one character: true, with the value, for the numbers whose mantissa and
+// power of ten single precision holds exactly (nearly all numbers of a
+// table); false for every other text, which parseRealText then takes.
+bool parseExactDecimal(const char* p, const char* end, char decimalSeparator, float& value);
+
 }  // namespace mervox

@@ -15,8 +15,8 @@ FileText::FileText(std::string path, FileBuffer bytes, std::size_t length)
   end_ = ctrlZ ? static_cast<std::size_t>(static_cast<const char*>(ctrlZ) - bytes_.data()) : length_;
   lfMode_ = std::memchr(bytes_.data(), '\r', end_) == nullptr;
   // The number scans rely on a blank right after the text: the Ctrl-Z, or
-  // this null in the room after the bytes.
-  if (end_ == length_) bytes_[length_] = '\0';
+  // a null in the room after the bytes (there already after a mapped file).
+  if (end_ == length_ && !bytes_.mapped()) bytes_[length_] = '\0';
 }
 
 int FileText::lineAt(std::size_t pos) const {
@@ -94,23 +94,13 @@ std::string_view TextReader::takeNumberText(std::size_t maxLength) {
   return std::string_view(begin, static_cast<std::size_t>(p - begin));
 }
 
-std::int16_t TextReader::readInteger() {
-  std::size_t start = skipToNumber();
-  // Most numbers of a table are a sign and a few decimal digits ended by a tab
-  // or a line end: read those in one pass; everything else takes the general
-  // way. Nine digits stay within 32 bits, as the general way requires.
-  const char* p = bytes_ + start;
-  const bool negative = *p == '-';
-  if (*p == '-' || *p == '+') ++p;
-  const char* const digits = p;
-  std::uint32_t quick = 0;
-  for (unsigned digit, left = 9; left != 0 && (digit = static_cast<unsigned char>(*p) - static_cast<unsigned>('0')) <= 9;
-       --left, ++p)
-    quick = quick * 10 + digit;
-  if (p != digits && static_cast<unsigned char>(*p) <= 32) {
-    pos_ = static_cast<std::size_t>(p - bytes_);
-    if (negative) quick = 0u - quick;
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(quick & 0xFFFFu));
+std::int16_t TextReader::readIntegerSlowly() {
+  const std::size_t start = skipToNumber();
+  // After blanks, the quick way again; everything else takes the general way.
+  std::int16_t quick;
+  if (const char* end = readShortDecimal(bytes_ + start, quick)) {
+    pos_ = static_cast<std::size_t>(end - bytes_);
+    return quick;
   }
   std::string_view text = takeNumberText(32);
   if (text.empty()) return 0;

@@ -37,6 +37,24 @@ class FileText {
   bool lfMode_ = false;
 };
 
+// The quick way of the integer read: a minus sign perhaps and at most nine
+// decimal digits (which stay within 32 bits) at p, ended by a blank or a
+// control character. Their value kept to 16 bits, and where they end; nullptr
+// for any other text. The text must be followed by a blank (a file's text is:
+// by its Ctrl-Z or a null), so the scan needs no bound.
+inline const char* readShortDecimal(const char* p, std::int16_t& value) {
+  const bool negative = *p == '-';
+  p += negative;
+  const char* const digits = p;
+  std::uint32_t magnitude = 0;
+  for (unsigned digit; p - digits < 9 && (digit = static_cast<unsigned char>(*p) - unsigned{'0'}) <= 9; ++p)
+    magnitude = magnitude * 10 + digit;
+  if (p == digits || static_cast<unsigned char>(*p) > 32) return nullptr;
+  if (negative) magnitude = 0u - magnitude;
+  value = static_cast<std::int16_t>(static_cast<std::uint16_t>(magnitude & 0xFFFFu));
+  return p;
+}
+
 class TextReader {
  public:
   // Reads the whole file through the layer; raises the layer's error for it.
@@ -71,7 +89,14 @@ class TextReader {
   // number's text is read up to the next such character. An empty read at the
   // end of the file gives 0; a text that is no number raises
   // "Invalid numeric input" at the line where the text starts.
-  std::int16_t readInteger();
+  std::int16_t readInteger() {
+    // Most numbers of a table stand right where the read starts.
+    std::int16_t value;
+    const char* const end = readShortDecimal(bytes_ + pos_, value);
+    if (end == nullptr) return readIntegerSlowly();
+    pos_ = static_cast<std::size_t>(end - bytes_);
+    return value;
+  }
   float readReal();
 
   std::size_t position() const { return pos_; }
@@ -82,6 +107,7 @@ class TextReader {
 
  private:
   explicit TextReader(std::shared_ptr<const FileText> text);
+  std::int16_t readIntegerSlowly();
   std::size_t skipToNumber();
   std::string_view takeNumberText(std::size_t maxLength);
 
