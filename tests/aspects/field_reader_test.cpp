@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "aspects/field_reader.h"
+#include "support/test_support.h"
 #include "textio/error.h"
 
 namespace mervox {
@@ -109,15 +110,11 @@ class DecimalSeparator : public ::testing::Test {
  protected:
   void SetUp() override {
     saved_ = {get("LC_ALL"), get("LC_NUMERIC"), get("LANG"), get("LOCPATH")};
-    std::string loc = std::string(MERVOX_BINARY_DIR) + "/loc";
-    std::filesystem::create_directories(loc);
-    // Tests run in parallel processes: one builds the locale, the others wait.
-    std::string command = "flock " + loc + "/.lock sh -c '[ -e " + loc + "/de_DE.UTF-8/LC_NUMERIC ] || localedef -i de_DE -c -f UTF-8 " + loc + "/de_DE.UTF-8' >/dev/null 2>&1";
-    {
-      if (std::system(command.c_str()) != 0 && !std::filesystem::exists(loc + "/de_DE.UTF-8/LC_NUMERIC"))
-        GTEST_SKIP() << "localedef cannot build de_DE.UTF-8";
-    }
-    ::setenv("LOCPATH", loc.c_str(), 1);
+    // A comma locale, and one whose separator takes two bytes in UTF-8
+    // (U+066B, the Arabic decimal separator).
+    std::optional<std::string> loc = test::builtLocale("de_DE", "de_DE.UTF-8");
+    if (!loc || !test::builtLocale("ps_AF", "ps_AF.UTF-8")) GTEST_SKIP() << "localedef cannot build the locales";
+    ::setenv("LOCPATH", loc->c_str(), 1);
   }
   void TearDown() override {
     const char* names[] = {"LC_ALL", "LC_NUMERIC", "LANG", "LOCPATH"};
@@ -153,6 +150,18 @@ TEST_F(DecimalSeparator, FirstNonEmptyOfLcAllLcNumericLang) {
     ::setenv("LANG", c.lang, 1);
     EXPECT_EQ(decimalSeparatorFromEnvironment(), c.separator) << c.lcAll << "|" << c.lcNumeric << "|" << c.lang;
   }
+}
+
+TEST_F(DecimalSeparator, ASeparatorOfSeveralBytesIsTakenWhole) {
+  const std::string arabic = "\xD9\xAB";
+  ::setenv("LC_ALL", "ps_AF.UTF-8", 1);
+  const std::string separator = decimalSeparatorFromEnvironment();
+  EXPECT_EQ(separator, arabic);
+  const std::vector<std::pair<std::string, float>> cases = {
+      {"1" + arabic + "5", 1.5f}, {"-0" + arabic + "25", -0.25f}, {" 2" + arabic + "5 ", 2.5f},
+      {"1.5", 0.0f},              {"1\xD9" "5", 0.0f},             {"1" + arabic + arabic + "5", 0.0f},
+  };
+  for (const auto& [text, value] : cases) EXPECT_EQ(parseBound(text, separator), value) << text;
 }
 
 TEST_F(DecimalSeparator, TheProcessLocaleDoesNotMatter) {

@@ -155,6 +155,17 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:argz_add_sep
 
 namespace mervox::test {
 
+std::optional<std::string> builtLocale(const std::string& source, const std::string& name) {
+  const std::string loc = std::string(MERVOX_BINARY_DIR) + "/loc";
+  std::filesystem::create_directories(loc);
+  const std::string built = loc + "/" + name + "/LC_NUMERIC";
+  // Tests run in parallel processes: one builds the locale, the others wait.
+  const std::string command = "flock " + loc + "/.lock sh -c '[ -e " + built + " ] || localedef -i " + source +
+                              " -c -f UTF-8 " + loc + "/" + name + "' >/dev/null 2>&1";
+  if (std::system(command.c_str()) != 0 && !std::filesystem::exists(built)) return std::nullopt;
+  return loc;
+}
+
 std::vector<std::string> crlfLines(const std::string& text) {
   std::vector<std::string> lines;
   std::size_t start = 0;

@@ -115,6 +115,11 @@ std::string cliPath();
 
 namespace mervox::test {
 
+// The folder (for LOCPATH) that holds the locale name (as "de_DE.UTF-8"),
+// built there by localedef from its glibc source (as "de_DE") on first use;
+// nullopt when localedef cannot build it.
+std::optional<std::string> builtLocale(const std::string& source, const std::string& name);
+
 // The lines of a text whose lines end in CR LF, without their line ends.
 std::vector<std::string> crlfLines(const std::string& text);
 
