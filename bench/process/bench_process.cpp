@@ -10,16 +10,15 @@
 // Usage: bench_process [--runs N] [--sizes 1000,4000,16368] [--jobs NAME,...]
 //                      [--cpu N] [--cli PATH] [--floor PATH] [--out FILE]
 // The data sets go to a temporary folder, removed at the end (or to
-// $MERVOX_BENCH_DATA, kept).
+// $MERVOX_BENCH_DATA, kept). The processes are started by run_child, beside
+// this program.
 #include <fcntl.h>
 #include <sched.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -107,6 +106,7 @@ struct Options {
   int cpu = -1;
   std::string cli = MERVOX_CLI_PATH;
   std::string floor = MERVOX_FLOOR_PATH;
+  std::string runChild = MERVOX_RUN_CHILD_PATH;
   std::string out;
 };
 
@@ -124,53 +124,60 @@ double median(std::vector<double> values) {
   return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+// Runs processes through run_child, a small process of its own.
 class Spawner {
  public:
-  Spawner(const std::string& scratch, int cpu) : stderrPath_(scratch + "/stderr.txt"), cpu_(cpu) {}
+  Spawner(const std::string& runChild, const std::string& scratch, int cpu)
+      : stderrPath_(scratch + "/stderr.txt"), cpu_(cpu) {
+    int requests[2], answers[2];
+    if (::pipe2(requests, O_CLOEXEC) != 0 || ::pipe2(answers, O_CLOEXEC) != 0) throw std::runtime_error("cannot make pipes");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, requests[0], 0);
+    posix_spawn_file_actions_adddup2(&actions, answers[1], 1);
+    char* args[] = {const_cast<char*>(runChild.c_str()), nullptr};
+    const int spawned = posix_spawn(&child_, runChild.c_str(), &actions, nullptr, args, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(requests[0]);
+    ::close(answers[1]);
+    if (spawned != 0) throw std::runtime_error("cannot start " + runChild);
+    to_ = ::fdopen(requests[1], "w");
+    from_ = ::fdopen(answers[0], "r");
+  }
+  ~Spawner() {
+    std::fclose(to_);
+    std::fclose(from_);
+    ::waitpid(child_, nullptr, 0);
+  }
 
   // Runs argv to its end, on the one processor when confined; raises when it
   // does not exit with 0.
   Run run(const std::vector<std::string>& argv, bool confined) {
-    std::vector<char*> args;
-    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, stderrPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    // The child takes the affinity of the thread that spawns it.
-    cpu_set_t all, one;
-    sched_getaffinity(0, sizeof all, &all);
-    if (confined) {
-      CPU_ZERO(&one);
-      CPU_SET(cpu_, &one);
-      sched_setaffinity(0, sizeof one, &one);
-    }
-    const auto start = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ);
-    int status = 0;
-    struct rusage usage {};
-    if (spawned == 0) ::wait4(pid, &status, 0, &usage);
-    const auto stop = std::chrono::steady_clock::now();
-    if (confined) sched_setaffinity(0, sizeof all, &all);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) throw std::runtime_error("cannot start " + argv[0]);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    std::fprintf(to_, "%d\t%s", confined ? cpu_ : -1, stderrPath_.c_str());
+    for (const std::string& a : argv) std::fprintf(to_, "\t%s", a.c_str());
+    std::fputc('\n', to_);
+    std::fflush(to_);
+    int status = -1;
+    long rssKiB = 0;
+    Run run;
+    if (std::fscanf(from_, "%d %lf %lf %ld", &status, &run.wallMs, &run.cpuMs, &rssKiB) != 4)
+      throw std::runtime_error("run_child gave no answer");
+    run.maxRssKiB = static_cast<double>(rssKiB);
+    if (status != 0) {
       std::ifstream err(stderrPath_);
       std::stringstream text;
       text << err.rdbuf();
       throw std::runtime_error(argv[0] + " " + argv[1] + " failed: " + text.str());
     }
-    auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
-    return {std::chrono::duration<double, std::milli>(stop - start).count(), ms(usage.ru_utime) + ms(usage.ru_stime),
-            static_cast<double>(usage.ru_maxrss)};
+    return run;
   }
 
  private:
   std::string stderrPath_;
   int cpu_;
+  pid_t child_ = 0;
+  std::FILE* to_ = nullptr;
+  std::FILE* from_ = nullptr;
 };
 
 std::size_t totalBytes(const std::vector<std::string>& files) {
@@ -296,7 +303,7 @@ int runBench(const Options& options) {
   } cleanup{root, keep};
   fs::create_directories(root);
 
-  Spawner spawner(root, options.cpu >= 0 ? options.cpu : lastAllowedProcessor());
+  Spawner spawner(options.runChild, root, options.cpu >= 0 ? options.cpu : lastAllowedProcessor());
   double baselineKiB = 0;
   for (int i = 0; i < 5; ++i) baselineKiB = std::max(baselineKiB, spawner.run({options.cli, "--version"}, false).maxRssKiB);
 
