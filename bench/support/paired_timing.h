@@ -8,6 +8,7 @@
 #include <chrono>
 #include <string>
 
+#include "display_reporter.h"
 
 namespace mervox::bench {
 
@@ -59,7 +60,8 @@ inline bool startBenchmarks(int* argc, char** argv) {
 
 // Runs the registered benchmarks that the flags select; the exit status.
 inline int runBenchmarks() {
-  benchmark::RunSpecifiedBenchmarks();
+  DisplayReporter display;
+  benchmark::RunSpecifiedBenchmarks(&display);
   benchmark::Shutdown();
   return 0;
 }

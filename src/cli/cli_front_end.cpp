@@ -1,14 +1,29 @@
 #include "cli/cli_front_end.h"
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace mervox::cli {
+namespace {
+
+// Every byte of text goes out, a NUL byte in an aspect's name included.
+void put(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stderr); }
+
+}  // namespace
+
+bool stderrShowsLiveStatus() {
+  const char* term = std::getenv("TERM");
+  return ::isatty(STDERR_FILENO) == 1 && term != nullptr && term[0] != '\0' && std::strcmp(term, "dumb") != 0;
+}
 
 Stderr::Stderr(bool verbose, bool live) : verbose_(verbose), live_(live && !verbose) {}
 
 void Stderr::status(const std::string& text) {
   if (verbose_) {
-    std::fprintf(stderr, "%s\n", text.c_str());
+    put(text + "\n");
     return;
   }
   if (!live_) return;
@@ -16,20 +31,20 @@ void Stderr::status(const std::string& text) {
   if (shown_ && now - lastPaint_ < std::chrono::milliseconds(50)) return;
   lastPaint_ = now;
   shown_ = true;
-  std::fprintf(stderr, "\r%s\x1b[K", text.c_str());
+  put("\r" + text + "\x1b[K");
   std::fflush(stderr);
 }
 
 void Stderr::settle() {
   if (!shown_) return;
   shown_ = false;
-  std::fprintf(stderr, "\r\x1b[K");
+  put("\r\x1b[K");
   std::fflush(stderr);
 }
 
 void Stderr::line(const std::string& text) {
   settle();
-  std::fprintf(stderr, "%s\n", text.c_str());
+  put(text + "\n");
   std::fflush(stderr);
 }
 

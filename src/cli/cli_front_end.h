@@ -10,6 +10,11 @@
 
 namespace mervox::cli {
 
+// Whether stderr is a terminal that understands the live status line's
+// escapes: not a file or pipe, and not a terminal that TERM calls dumb (or
+// that has no TERM at all, as git does).
+bool stderrShowsLiveStatus();
+
 // Everything the command line writes to stderr goes through here, so that the
 // live status line is erased before any other line.
 class Stderr {

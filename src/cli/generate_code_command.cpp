@@ -1,14 +1,13 @@
 // mervox-cli generate-code: the seven units from aspects.tab, or with --check
 // the list of units whose text would change.
-#include <CLI/CLI.hpp>
-
 #include <cstdio>
 #include <deque>
 #include <memory>
 #include <vector>
 
-#include "codegen/code_generator.h"
+#include "cli/command_table.h"
 #include "cli/job_run.h"
+#include "codegen/code_generator.h"
 #include "textio/memory_file_layer.h"
 #include "textio/paths.h"
 
@@ -33,22 +32,19 @@ class CapturingFiles : public PosixFileLayer {
   std::deque<Captured> captured;
 };
 
-struct GenerateCodeOptions {
-  std::string aspects = "aspects.tab";
-  std::string outputDir;
-  bool check = false;
-  bool verbose = false;
-};
+}  // namespace
 
-int runGenerateCode(const GenerateCodeOptions& options) {
-  if (!options.check) {
-    JobRun run(options.verbose, options.outputDir);
-    run.chooser.paths[FileRole::aspects] = options.aspects;
+int runGenerateCode(const Arguments& arguments) {
+  const std::string aspects = arguments.value("aspects", "aspects.tab");
+  const std::string outputDir = arguments.value("output-dir", "");
+  if (!arguments.flag("check")) {
+    JobRun run(arguments.verbose, outputDir);
+    run.chooser.paths[FileRole::aspects] = aspects;
     return run.run(generateCode);
   }
   CapturingFiles files;
-  JobRun run(options.verbose, options.outputDir, files);
-  run.chooser.paths[FileRole::aspects] = options.aspects;
+  JobRun run(arguments.verbose, outputDir, files);
+  run.chooser.paths[FileRole::aspects] = aspects;
   int status = run.run(generateCode);
   if (status != kDone) return status;
   bool changed = false;
@@ -64,19 +60,6 @@ int runGenerateCode(const GenerateCodeOptions& options) {
     }
   }
   return changed ? kFailed : kDone;
-}
-
-}  // namespace
-
-void addGenerateCode(CLI::App& app, Action& action) {
-  auto options = std::make_shared<GenerateCodeOptions>();
-  CLI::App* sub = app.add_subcommand("generate-code", "Write the seven Pascal units from aspects.tab");
-  addAspectsOption(*sub, options->aspects);
-  addOutputDirOption(*sub, options->outputDir, "Where the units go");
-  sub->add_flag("--check", options->check,
-                "Write nothing; list the units that would change (exit status 1 if any)");
-  addVerboseFlag(*sub, options->verbose);
-  sub->callback([options, &action] { action = [options] { return runGenerateCode(*options); }; });
 }
 
 }  // namespace mervox::cli

@@ -1,9 +1,5 @@
 #include "cli/job_run.h"
 
-#include <CLI/CLI.hpp>
-
-#include <unistd.h>
-
 #include <new>
 
 namespace mervox::cli {
@@ -21,7 +17,7 @@ std::string errorLine(const Error& error) {
 }
 
 JobRun::JobRun(bool verbose, std::string outputDir, FileLayer& files)
-    : err_(verbose, ::isatty(STDERR_FILENO) == 1),
+    : err_(verbose, stderrShowsLiveStatus()),
       status_(err_),
       messages_(err_),
       session_(status_, chooser, messages_, files, std::move(outputDir), {}) {}
@@ -40,18 +36,6 @@ int JobRun::run(const std::function<void(Session&)>& job) {
   }
   err_.settle();
   return kDone;
-}
-
-void addVerboseFlag(CLI::App& sub, bool& verbose) {
-  sub.add_flag("-v,--verbose", verbose, "Print every status text on stderr");
-}
-
-void addAspectsOption(CLI::App& sub, std::string& aspects) {
-  sub.add_option("--aspects", aspects, "The aspects table (default: aspects.tab)");
-}
-
-void addOutputDirOption(CLI::App& sub, std::string& outputDir, const std::string& where) {
-  sub.add_option("--output-dir", outputDir, where + " (default: the working directory)");
 }
 
 }  // namespace mervox::cli

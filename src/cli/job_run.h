@@ -10,10 +10,6 @@
 #include "cli/cli_front_end.h"
 #include "textio/error.h"
 
-namespace CLI {
-class App;
-}
-
 namespace mervox::cli {
 
 enum ExitStatus { kDone = 0, kFailed = 1, kUsage = 2 };
@@ -45,21 +41,5 @@ class JobRun {
   CliMessages messages_;
   Session session_;
 };
-
-// The selected subcommand's work, set while the command line is parsed.
-using Action = std::function<int()>;
-
-// The options that several subcommands share.
-void addVerboseFlag(CLI::App& sub, bool& verbose);
-void addAspectsOption(CLI::App& sub, std::string& aspects);
-// where: what goes there, e.g. "Where the units go".
-void addOutputDirOption(CLI::App& sub, std::string& outputDir, const std::string& where);
-
-void addGenerateCode(CLI::App& app, Action& action);
-void addComponentHints(CLI::App& app, Action& action);
-void addMergeHints(CLI::App& app, Action& action);
-void addHelpFile(CLI::App& app, Action& action);
-void addAspectReport(CLI::App&, Action&);
-void addGroupReport(CLI::App&, Action&);
 
 }  // namespace mervox::cli

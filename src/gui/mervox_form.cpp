@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <exception>
+#include <optional>
 
 #include "codegen/code_generator.h"
 #include "hints/component_hints.h"
@@ -15,6 +16,7 @@
 #include "hints/hints_merge.h"
 #include "reports/aspect_report.h"
 #include "reports/group_report.h"
+#include "gui/form_button.h"
 #include "gui/qt_dialogs.h"
 #include "gui/qt_text.h"
 #include "textio/error.h"
@@ -35,6 +37,49 @@ std::string errorPlace(const std::string& file, int line) {
   return line > 0 ? file + ":" + std::to_string(line) : file;
 }
 
+struct JobFailure {
+  std::string message;
+  std::string file;
+  int line = 0;
+};
+
+// While a job runs, a click on a button does nothing (the job ignores it)
+// and does not take the keyboard focus either; Tab still moves it.
+class FocusKeptFromClicks {
+ public:
+  explicit FocusKeptFromClicks(const std::map<Control, QPushButton*>& buttons) : buttons_(buttons) {
+    for (auto& [control, button] : buttons_) button->setFocusPolicy(Qt::TabFocus);
+  }
+  ~FocusKeptFromClicks() {
+    for (auto& [control, button] : buttons_) button->setFocusPolicy(Qt::StrongFocus);
+  }
+  FocusKeptFromClicks(const FocusKeptFromClicks&) = delete;
+  FocusKeptFromClicks& operator=(const FocusKeptFromClicks&) = delete;
+
+ private:
+  const std::map<Control, QPushButton*>& buttons_;
+};
+
+// Runs the job under a busy cursor over the window, put back however the job
+// ends; what the job raised, if anything.
+std::optional<JobFailure> runUnderBusyCursor(const std::function<void()>& job, QWidget& window) {
+  struct BusyCursor {
+    QWidget& window;
+    explicit BusyCursor(QWidget& w) : window(w) { window.setCursor(Qt::WaitCursor); }
+    ~BusyCursor() { window.unsetCursor(); }
+  } busy(window);
+  try {
+    job();
+  } catch (const Error& error) {
+    return JobFailure{error.message(), error.file(), error.line()};
+  } catch (const std::bad_alloc&) {
+    return JobFailure{"Out of memory", {}, 0};
+  } catch (const std::exception& error) {
+    return JobFailure{error.what(), {}, 0};
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 TMervoxForm::TMervoxForm(const FormServices& services, QWidget* parent)
@@ -49,7 +94,8 @@ TMervoxForm::TMervoxForm(const FormServices& services, QWidget* parent)
       session_(status_, chosen(services.chooser, ownChooser_), chosen(services.messages, ownMessages_),
                services.files ? *services.files : diskFiles(),
                services.currentDirectory.value_or(pathFromQt(QDir::currentPath())),
-               services.executablePath.value_or(pathFromQt(QCoreApplication::applicationFilePath()))) {
+               services.executablePath.value_or(pathFromQt(QCoreApplication::applicationFilePath()))),
+      closeRequests_([this] { return windowHandle(); }, [this] { closeWhenJobEnds(); }) {
   setObjectName(QStringLiteral("MervoxForm"));
   setWindowTitle(QString::fromLatin1(kApplicationTitle));
   QFont font(QStringLiteral("Arial"));
@@ -61,6 +107,8 @@ TMervoxForm::TMervoxForm(const FormServices& services, QWidget* parent)
   QRect client(0, 0, kClientWidth, kClientHeight);
   if (QScreen* screen = QGuiApplication::primaryScreen()) client.moveCenter(screen->availableGeometry().center());
   setGeometry(client);
+  // Smaller, the window would hide Quit and most buttons.
+  setMinimumSize(kClientWidth, kClientHeight);
 
   messageLabel_->setObjectName(QStringLiteral("messageLabel"));
   messageLabel_->setTextFormat(Qt::PlainText);
@@ -79,7 +127,7 @@ TMervoxForm::TMervoxForm(const FormServices& services, QWidget* parent)
   };
   std::map<int, QPushButton*> byTabOrder;
   for (const ButtonDescription& d : kButtons) {
-    auto* button = new QPushButton(QString::fromLatin1(d.caption), this);
+    auto* button = new FormButton(QString::fromLatin1(d.caption), this);
     button->setObjectName(QString::fromLatin1(d.name));
     button->setGeometry(d.left, d.top, d.width, d.height);
     button->setAutoDefault(false);
@@ -125,11 +173,16 @@ void TMervoxForm::FormActivate() {
 void TMervoxForm::closeEvent(QCloseEvent* event) {
   if (jobRunning_) {
     // Closing now would destroy the lists under the running job: close when it has ended.
-    closeRequested_ = true;
+    closeWhenJobEnds();
     event->ignore();
     return;
   }
   QWidget::closeEvent(event);
+}
+
+void TMervoxForm::closeWhenJobEnds() {
+  // Also a request that Qt drops because a job's dialog or message box is open.
+  if (jobRunning_) closeRequested_ = true;
 }
 
 void TMervoxForm::runJob(const Job& job) {
@@ -140,22 +193,16 @@ void TMervoxForm::runJob(const Job& job) {
   // The window was shown to be clicked: an activation that the platform
   // delivers only now is no first activation that may replace the job's texts.
   activated_ = true;
-  try {
-    job(session_);
-  } catch (const Error& error) {
+  {
+    FocusKeptFromClicks keptFocus(buttons_);
+    // The job is over when its error is shown: the cursor is back by then.
+    std::optional<JobFailure> failure = runUnderBusyCursor([&] { job(session_); }, *this);
     status_.flush();
-    reportError(error.message(), error.file(), error.line());
-  } catch (const std::bad_alloc&) {
-    status_.flush();
-    reportError("Out of memory", {}, 0);
-  } catch (const std::exception& error) {
-    status_.flush();
-    reportError(error.what(), {}, 0);
+    if (failure) reportError(failure->message, failure->file, failure->line);
+    // Input that came in since the last dispatch still meets the running job,
+    // so a click made during the job is ignored rather than run after it.
+    status_.dispatch();
   }
-  status_.flush();
-  // Input that came in since the last dispatch still meets the running job,
-  // so a click made during the job is ignored rather than run after it.
-  status_.dispatch();
   jobRunning_ = false;
   if (closeRequested_) {
     closeRequested_ = false;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/session.h"
+#include "gui/close_requests.h"
 #include "gui/error_box.h"
 #include "gui/form_controls.h"
 #include "gui/status_line.h"
@@ -63,6 +64,8 @@ class TMervoxForm : public QWidget {
 
   // Runs one job unless one is running already; shows its error in the error box.
   void runJob(const Job& job);
+  // A close request while a job runs closes the window when the job has ended.
+  void closeWhenJobEnds();
   void reportError(const std::string& message, const std::string& file, int line);
 
   QLabel* messageLabel_;
@@ -76,6 +79,7 @@ class TMervoxForm : public QWidget {
   bool activated_ = false;
   bool jobRunning_ = false;
   bool closeRequested_ = false;
+  CloseRequests closeRequests_;
 };
 
 // The window that the program creates.

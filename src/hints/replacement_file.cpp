@@ -1,26 +1,28 @@
 #include "hints/replacement_file.h"
 
 namespace mervox {
+namespace {
+
+// The writer's way into the replacement, which outlives it.
+class ReplacementSink : public ByteSink {
+ public:
+  explicit ReplacementSink(Replacement& replacement) : replacement_(replacement) {}
+  void write(const char* data, std::size_t size) override { replacement_.write(data, size); }
+  void close() override {}
+
+ private:
+  Replacement& replacement_;
+};
+
+}  // namespace
 
 ReplacementFile::ReplacementFile(FileLayer& files, const std::string& target)
-    : ReplacementFile(files, target, files.createTemporaryBeside(target)) {}
-
-ReplacementFile::ReplacementFile(FileLayer& files, const std::string& target, TemporaryFile temporary)
-    : files_(files),
-      target_(target),
-      temporaryPath_(std::move(temporary.path)),
-      writer_(target, std::move(temporary.sink)) {}
-
-ReplacementFile::~ReplacementFile() {
-  if (committed_) return;
-  writer_.closeQuietly();
-  files_.remove(temporaryPath_);
-}
+    : replacement_(files.createReplacement(target)),
+      writer_(target, std::make_unique<ReplacementSink>(*replacement_)) {}
 
 void ReplacementFile::commit() {
   writer_.close();
-  files_.replace(temporaryPath_, target_);
-  committed_ = true;
+  replacement_->commit();
 }
 
 }  // namespace mervox

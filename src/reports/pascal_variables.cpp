@@ -57,7 +57,9 @@ struct Line {
 // The characters that the one pass over a line stops at.
 struct LineStops {
   bool stop[256] = {};
-  constexpr LineStops() { stop[':'] = stop[';'] = stop['>'] = stop['{'] = stop['A'] = stop['\r'] = stop['\n'] = true; }
+  constexpr LineStops() {
+    for (unsigned char c : {':', ';', '>', '{', 'A', '\r', '\n'}) stop[c] = true;
+  }
 };
 constexpr LineStops kLineStops;
 

@@ -11,15 +11,13 @@
 #include <cstring>
 #include <vector>
 
+#include "textio/disk_replacement.h"
 #include "textio/error.h"
 #include "textio/paths.h"
+#include "textio/posix_io.h"
 
 namespace mervox {
 namespace {
-
-[[noreturn]] void raiseErrno(int err, const std::string& path) {
-  throw Error(messageForErrno(err), path);
-}
 
 class FdSink : public ByteSink {
  public:
@@ -27,17 +25,7 @@ class FdSink : public ByteSink {
   ~FdSink() override {
     if (fd_ >= 0) ::close(fd_);
   }
-  void write(const char* data, std::size_t size) override {
-    while (size > 0) {
-      ssize_t n = ::write(fd_, data, size);
-      if (n < 0) {
-        if (errno == EINTR) continue;
-        throw Error(messageForErrno(errno));
-      }
-      data += n;
-      size -= static_cast<std::size_t>(n);
-    }
-  }
+  void write(const char* data, std::size_t size) override { writeAll(fd_, data, size); }
   void close() override {
     int fd = fd_;
     fd_ = -1;
@@ -47,14 +35,6 @@ class FdSink : public ByteSink {
  private:
   int fd_;
 };
-
-// Settlement of read-only files: an existing file without owner-write bit
-// cannot be created anew, whoever asks.
-void refuseReadOnly(const std::string& path) {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode) && (st.st_mode & S_IWUSR) == 0)
-    raiseErrno(EACCES, path);
-}
 
 }  // namespace
 
@@ -111,31 +91,9 @@ std::unique_ptr<ByteSink> PosixFileLayer::create(const std::string& path) {
   return std::make_unique<FdSink>(fd);
 }
 
-TemporaryFile PosixFileLayer::createTemporaryBeside(const std::string& target) {
-  refuseReadOnly(target);
-  struct stat st {};
-  if (::stat(target.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) raiseErrno(EISDIR, target);
-  std::string pattern = directoryOf(target) + ".mervox-XXXXXX";
-  int fd = ::mkstemp(pattern.data());
-  if (fd < 0) raiseErrno(errno, target);
-  return {pattern, std::make_unique<FdSink>(fd)};
+std::unique_ptr<Replacement> PosixFileLayer::createReplacement(const std::string& target) {
+  return replaceOnDisk(target);
 }
-
-void PosixFileLayer::replace(const std::string& from, const std::string& to) {
-  struct stat st {};
-  mode_t mode = 0666;
-  if (::stat(to.c_str(), &st) == 0) {
-    mode = st.st_mode & 07777;
-  } else {
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    mode = 0666 & ~mask;
-  }
-  if (::chmod(from.c_str(), mode) != 0) raiseErrno(errno, to);
-  if (::rename(from.c_str(), to.c_str()) != 0) raiseErrno(errno, to);
-}
-
-void PosixFileLayer::remove(const std::string& path) noexcept { ::unlink(path.c_str()); }
 
 bool PosixFileLayer::exists(const std::string& path) {
   struct stat st {};

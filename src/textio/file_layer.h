@@ -26,9 +26,16 @@ struct DirectoryEntry {
   bool regularFile = false;  // a regular file, or a link to one
 };
 
-struct TemporaryFile {
-  std::string path;
-  std::unique_ptr<ByteSink> sink;
+// The new content of a file that may be the very one a job has just read:
+// written aside, it takes the file's place only at commit(). Destroyed before
+// that, it leaves the file as it was and nothing beside it.
+class Replacement {
+ public:
+  virtual ~Replacement() = default;
+  // Raises mervox::Error (message only; the writer adds the file).
+  virtual void write(const char* data, std::size_t size) = 0;
+  // Puts the content in the file's place; raises mervox::Error for the file.
+  virtual void commit() = 0;
 };
 
 class FileLayer {
@@ -44,12 +51,9 @@ class FileLayer {
   // Creates (or replaces) an output file. A file whose owner-write bit is clear
   // is never replaced: "File access denied", for root too.
   virtual std::unique_ptr<ByteSink> create(const std::string& path) = 0;
-  // A new empty file in the folder of target, for writing a replacement of it.
-  virtual TemporaryFile createTemporaryBeside(const std::string& target) = 0;
-  // Moves from over to, keeping the mode that to had (if it existed).
-  virtual void replace(const std::string& from, const std::string& to) = 0;
-  // Removes a file; never raises.
-  virtual void remove(const std::string& path) noexcept = 0;
+  // A replacement of target, refused as create refuses a file ("File access
+  // denied" for a read-only one) before anything is written.
+  virtual std::unique_ptr<Replacement> createReplacement(const std::string& target) = 0;
 
   // A file (not a directory) exists at path.
   virtual bool exists(const std::string& path) = 0;
@@ -65,9 +69,9 @@ class PosixFileLayer : public FileLayer {
   std::string readFile(const std::string& path) override;
   std::size_t readFileInto(const std::string& path, FileBuffer& buffer) override;
   std::unique_ptr<ByteSink> create(const std::string& path) override;
-  TemporaryFile createTemporaryBeside(const std::string& target) override;
-  void replace(const std::string& from, const std::string& to) override;
-  void remove(const std::string& path) noexcept override;
+  // Through a temporary file in the target's folder that commit() flushes to
+  // the disk and renames over the target (see disk_replacement.h).
+  std::unique_ptr<Replacement> createReplacement(const std::string& target) override;
   bool exists(const std::string& path) override;
   bool isReadOnly(const std::string& path) override;
   std::vector<DirectoryEntry> listDirectory(const std::string& path) override;

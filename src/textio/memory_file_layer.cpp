@@ -1,7 +1,6 @@
 #include "textio/memory_file_layer.h"
 
 #include "textio/error.h"
-#include "textio/paths.h"
 
 namespace mervox {
 std::string MemoryFileLayer::readFile(const std::string& path) {
@@ -20,21 +19,29 @@ std::unique_ptr<ByteSink> MemoryFileLayer::create(const std::string& path) {
   return std::make_unique<StringSink>(file.bytes);
 }
 
-TemporaryFile MemoryFileLayer::createTemporaryBeside(const std::string& target) {
+namespace {
+
+class MemoryReplacement : public Replacement {
+ public:
+  MemoryReplacement(MemoryFileLayer& files, std::string target) : files_(files), target_(std::move(target)) {}
+  void write(const char* data, std::size_t size) override { bytes_.append(data, size); }
+  void commit() override {
+    MemoryFileLayer::File& file = files_.files[target_];
+    file.bytes = std::move(bytes_);
+  }
+
+ private:
+  MemoryFileLayer& files_;
+  std::string target_;
+  std::string bytes_;
+};
+
+}  // namespace
+
+std::unique_ptr<Replacement> MemoryFileLayer::createReplacement(const std::string& target) {
   if (isReadOnly(target) || files.count(target + "/")) throw Error("File access denied", target);
-  std::string path = directoryOf(target) + ".mervox-" + std::to_string(++temporaries_);
-  return {path, create(path)};
+  return std::make_unique<MemoryReplacement>(*this, target);
 }
-
-void MemoryFileLayer::replace(const std::string& from, const std::string& to) {
-  auto it = files.find(from);
-  if (it == files.end()) throw Error("File not found", to);
-  bool readOnly = files.count(to) ? files[to].readOnly : false;
-  files[to] = {std::move(it->second.bytes), readOnly};
-  files.erase(from);
-}
-
-void MemoryFileLayer::remove(const std::string& path) noexcept { files.erase(path); }
 
 bool MemoryFileLayer::exists(const std::string& path) { return files.count(path) > 0; }
 

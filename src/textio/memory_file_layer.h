@@ -29,18 +29,14 @@ class MemoryFileLayer : public FileLayer {
 
   std::string readFile(const std::string& path) override;
   std::unique_ptr<ByteSink> create(const std::string& path) override;
-  TemporaryFile createTemporaryBeside(const std::string& target) override;
-  void replace(const std::string& from, const std::string& to) override;
-  void remove(const std::string& path) noexcept override;
+  // Takes the target's place at commit, keeping whether it was read-only.
+  std::unique_ptr<Replacement> createReplacement(const std::string& target) override;
   bool exists(const std::string& path) override;
   bool isReadOnly(const std::string& path) override;
   std::vector<DirectoryEntry> listDirectory(const std::string& path) override;
 
   // Files by path; a path ending in "/" is a directory.
   std::map<std::string, File> files;
-
- private:
-  int temporaries_ = 0;
 };
 
 }  // namespace mervox

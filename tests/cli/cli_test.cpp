@@ -149,7 +149,8 @@ TEST(Cli, ALiveStatusLineOnATerminal) {
   dir.write("aspects.tab", test::crlf({kHeader, row("kBagA")}));
   test::makeReadOnly(dir.write("ugen_sky.pas", "old"));
   // script gives the program a terminal; its typescript holds what the terminal showed.
-  auto r = runCommand("script -qfec \"" + test::cliPath() + " generate-code\" typescript >/dev/null", dir.path());
+  auto r = runCommand("TERM=xterm script -qfec \"" + test::cliPath() + " generate-code\" typescript >/dev/null",
+                      dir.path());
   ASSERT_EQ(r.status, 0) << r.err;
   std::string shown = test::readBytes(dir.file("typescript"));
   shown = shown.substr(0, shown.find("Script done"));  // script's own trailer
@@ -159,6 +160,38 @@ TEST(Cli, ALiveStatusLineOnATerminal) {
   EXPECT_NE(shown.rfind("\r\x1b[K"), std::string::npos);
   std::string tail = shown.substr(shown.rfind("\x1b[K") + 3);
   EXPECT_EQ(tail.find_first_not_of("\r\n"), std::string::npos) << "something follows the erase: " << tail;
+}
+
+// A terminal that TERM calls dumb, or that has no TERM, gets no escapes: the
+// run is as quiet as with stderr in a file.
+TEST(Cli, NoLiveStatusLineOnADumbTerminal) {
+  TempDir dir;
+  dir.write("aspects.tab", test::crlf({kHeader, row("kBagA")}));
+  test::makeReadOnly(dir.write("ugen_sky.pas", "old"));
+  for (std::string term : {"TERM=dumb", "TERM=", "-u TERM"}) {
+    auto r = runCommand("env " + term + " script -qfec \"" + test::cliPath() + " generate-code\" typescript >/dev/null",
+                        dir.path());
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::string shown = test::readBytes(dir.file("typescript"));
+    shown = shown.substr(0, shown.find("Script done"));
+    EXPECT_EQ(shown.find('\x1b'), std::string::npos) << term << ": " << shown;
+    EXPECT_NE(shown.find("\nmervox-cli: File ugen_sky.pas is read-only.\r\n"), std::string::npos) << term;
+  }
+}
+
+// An error line keeps every byte of its message: a NUL byte read from the
+// table does not end it.
+TEST(Cli, AnErrorLineKeepsItsNulBytes) {
+  TempDir dir;
+  std::string name = std::string("na") + '\0' + "me", flag = std::string("TR") + '\0' + "UE";
+  dir.write("aspects.tab", test::crlf({kHeader, "kBagA\t" + name + "\t1\t1\t1\t1\t1\t1\t0\t0\t0\t0\t0\t0\t" + flag +
+                                                    "\tFALSE\tbag.x\t1\t0"}));
+  for (std::string verbose : {"", " -v"}) {
+    auto r = runCommand(cli() + " generate-code" + verbose, dir.path());
+    EXPECT_EQ(r.status, 1);
+    std::string last = r.err.substr(r.err.rfind("mervox-cli: "));
+    EXPECT_EQ(last, "mervox-cli: aspects.tab:2: Improper file format for boolean in " + name + "; got: " + flag + ".\n");
+  }
 }
 
 }  // namespace

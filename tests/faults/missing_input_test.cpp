@@ -26,8 +26,6 @@ TEST(MissingInput, AMissingOutputFolderFailsAtTheFirstCreate) {
       {"component-hints out forms/controls.tab", "mervox-cli: out/controls.tab: File not found."},
       // A file where the folder should be.
       {"generate-code --output-dir aspects.tab", "mervox-cli: aspects.tab/ugenkeys.pas: Invalid filename."},
-      {"component-hints forms/uplant.pas forms/controls.tab",
-       "mervox-cli: forms/uplant.pas/controls.tab: Invalid filename."},
   };
   for (const auto& c : cases) {
     Workspace ws;
@@ -36,6 +34,21 @@ TEST(MissingInput, AMissingOutputFolderFailsAtTheFirstCreate) {
     EXPECT_EQ(r.status, 1) << c.arguments;
     EXPECT_EQ(r.err, c.error + "\n") << c.arguments;
     expectFiles(ws.snapshot(), before, c.arguments);
+  }
+}
+
+// component-hints is told a folder: a file there is a mistake in the command
+// line, not a path that the job could open.
+TEST(MissingInput, ASourceDirThatIsAFileIsAUsageError) {
+  for (std::string sourceDir : {"forms/uplant.pas", "forms/uplant.pas/", "aspects.tab"}) {
+    Workspace ws;
+    Snapshot before = ws.snapshot();
+    auto r = test::runCommand("'" + test::cliPath() + "' component-hints " + sourceDir + " forms/controls.tab", ws.path());
+    EXPECT_EQ(r.status, 2) << sourceDir;
+    EXPECT_EQ(r.err, "mervox-cli: SOURCE_DIR '" + sourceDir +
+                         "' is not a folder\nRun 'mervox-cli --help' for more information.\n")
+        << sourceDir;
+    expectFiles(ws.snapshot(), before, sourceDir);
   }
 }
 

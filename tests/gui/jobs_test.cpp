@@ -1,12 +1,15 @@
 // The job buttons: the status each job leaves, the default-or-dialog step,
 // options that accumulate, the read-only guard, the error box, the records'
 // lifetime and the guard against overlapping jobs.
+#include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
 #include <map>
+#include <qpa/qwindowsysteminterface.h>
 #include <set>
 
 #include "gui_test_support.h"
@@ -61,6 +64,11 @@ class JobsTest : public QObject {
   void recordsReleasedOnce();
   void overlappingClicksAreIgnored();
   void closeDuringJobWaitsForItsEnd();
+  void closeRequestWhileAModalWindowIsOpen_data();
+  void closeRequestWhileAModalWindowIsOpen();
+  void busyCursorWhileAJobRuns_data();
+  void busyCursorWhileAJobRuns();
+  void clickDuringJobKeepsTheFocus();
   void firstActivationDuringJob();
 };
 
@@ -294,6 +302,99 @@ void JobsTest::closeDuringJobWaitsForItsEnd() {
   QVERIFY(allExist(w.workDir(), kUnits));
   QCOMPARE(w.status(), QStringLiteral("Finished. Close window to quit."));
   QVERIFY(!w.form->isVisible());
+}
+
+void JobsTest::closeRequestWhileAModalWindowIsOpen_data() {
+  QTest::addColumn<QString>("aspects");  // beside the executable ("" for none: the job's dialog opens)
+  QTest::addColumn<QString>("modal");
+  QTest::newRow("the job's file dialog, cancelled") << "" << "QFileDialog";
+  QTest::newRow("the error box") << "identifier\tname\r\nkBad\rX\r\n" << "QMessageBox";
+}
+
+void JobsTest::closeRequestWhileAModalWindowIsOpen() {
+  // The real dialogs, modal: Qt drops the window system's close request for
+  // the window behind them before the window sees it.
+  QFETCH(QString, aspects);
+  QFETCH(QString, modal);
+  test::TempDir dir;
+  if (!aspects.isEmpty()) dir.write("bin/aspects.tab", aspects.toStdString());
+  test::RecordingMessages messages;
+  gui::FormServices services;
+  services.messages = &messages;
+  services.executablePath = dir.file("bin/mervox");
+  services.currentDirectory = dir.path();
+  gui::TMervoxForm form(services);
+  form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  QString shown;
+  bool visibleAfterRequest = false;
+  test::whenModalShown([&](QWidget* box) {
+    shown = QString::fromLatin1(box->metaObject()->className());
+    // Queued, as a window manager's request comes in.
+    QWindowSystemInterface::handleCloseEvent(form.windowHandle());
+    QWindowSystemInterface::flushWindowSystemEvents();
+    visibleAfterRequest = form.isVisible();
+    static_cast<QDialog*>(box)->reject();
+  });
+  form.button(Control::generateCode)->click();
+  QCOMPARE(shown, modal);
+  QVERIFY(visibleAfterRequest);
+  QVERIFY(!form.jobRunning());
+  QVERIFY(!form.isVisible());
+}
+
+void JobsTest::busyCursorWhileAJobRuns_data() {
+  // The two dialogs of the component hints job: answered with a form unit and
+  // a hints file, with a hints file that is not there, or cancelled.
+  QTest::addColumn<QStringList>("answers");
+  QTest::addColumn<int>("errors");
+  QTest::newRow("a job that completes") << QStringList{"forms/uform.pas", "forms/controls.tab"} << 0;
+  QTest::newRow("a job that fails") << QStringList{"forms/uform.pas", "forms/missing.tab"} << 1;
+  QTest::newRow("a cancelled dialog") << QStringList{} << 0;
+}
+
+void JobsTest::busyCursorWhileAJobRuns() {
+  QFETCH(QStringList, answers);
+  QFETCH(int, errors);
+  test::TestWindow w;
+  w.dir.write("forms/uform.pas", crlf({"unit uform;", "interface", "implementation", "end."}));
+  w.dir.write("forms/controls.tab", crlf({"form\ttype\tname\tshortHint\tlongHint"}));
+  for (const QString& answer : answers) w.chooser.answer(w.dir.file(answer.toStdString()));
+  w.showActive();
+  std::vector<Qt::CursorShape> during;
+  w.chooser.whileShown = [&] {
+    for (QWidget* widget : {static_cast<QWidget*>(w.form.get()), static_cast<QWidget*>(w.form->messageLabel()),
+                            static_cast<QWidget*>(w.form->button(Control::quit))})
+      during.push_back(widget->cursor().shape());
+  };
+  w.click(Control::generateComponentsList);
+  QCOMPARE(w.chooser.shown.size(), std::size_t(answers.isEmpty() ? 1 : 2));
+  QCOMPARE(during, std::vector<Qt::CursorShape>(3 * w.chooser.shown.size(), Qt::WaitCursor));
+  QCOMPARE(w.errors.shown.size(), std::size_t(errors));
+  QCOMPARE(w.form->cursor().shape(), Qt::ArrowCursor);
+  QCOMPARE(w.form->button(Control::quit)->cursor().shape(), Qt::ArrowCursor);
+}
+
+void JobsTest::clickDuringJobKeepsTheFocus() {
+  test::TestWindow w;
+  w.showActive();
+  QPushButton* focused = w.form->button(Control::generateComponentsList);
+  focused->setFocus();
+  QWidget* focusAfterClick = nullptr;
+  // Inside the job, while its (cancelled) dialog is up.
+  w.chooser.whileShown = [&] {
+    w.click(Control::generateAspectsHelpFile);
+    focusAfterClick = QApplication::focusWidget();
+  };
+  QTest::keyClick(focused, Qt::Key_Space);
+  QCOMPARE(w.chooser.shown.size(), std::size_t(1));  // the click started nothing
+  QCOMPARE(focusAfterClick, focused);
+  QCOMPARE(QApplication::focusWidget(), focused);
+  // Between jobs a click takes the focus.
+  w.chooser.whileShown = nullptr;
+  w.click(Control::generateAspectsHelpFile);
+  QCOMPARE(w.chooser.shown.size(), std::size_t(2));
+  QCOMPARE(QApplication::focusWidget(), w.form->button(Control::generateAspectsHelpFile));
 }
 
 void JobsTest::firstActivationDuringJob() {

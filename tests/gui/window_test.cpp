@@ -5,6 +5,7 @@
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -27,6 +28,10 @@ class WindowTest : public QObject {
   void startStatus();
   void labelSizedToText();
   void quitCloses();
+  void keysPressTheFocusedButton_data();
+  void keysPressTheFocusedButton();
+  void heldReturnPressesOnce();
+  void notSmallerThanDesigned();
   void screenshot();
 };
 
@@ -150,6 +155,55 @@ void WindowTest::quitCloses() {
   w.showActive();
   w.click(Control::quit);
   QVERIFY(!w.form->isVisible());
+}
+
+void WindowTest::keysPressTheFocusedButton_data() {
+  QTest::addColumn<int>("key");
+  QTest::addColumn<int>("jobs");
+  QTest::newRow("Space") << int(Qt::Key_Space) << 1;
+  QTest::newRow("Return") << int(Qt::Key_Return) << 1;
+  QTest::newRow("Enter") << int(Qt::Key_Enter) << 1;
+  QTest::newRow("a letter") << int(Qt::Key_G) << 0;
+}
+
+void WindowTest::keysPressTheFocusedButton() {
+  QFETCH(int, key);
+  QFETCH(int, jobs);
+  mervox::test::TestWindow w;
+  w.showActive();
+  // The job's first dialog is cancelled: each press shows it once.
+  QPushButton* button = w.form->button(Control::generateComponentsList);
+  button->setFocus();
+  QTest::keyClick(button, Qt::Key(key));
+  QCOMPARE(w.chooser.shown.size(), std::size_t(jobs));
+  QCOMPARE(QApplication::focusWidget(), button);
+}
+
+void WindowTest::heldReturnPressesOnce() {
+  mervox::test::TestWindow w;
+  w.showActive();
+  QPushButton* button = w.form->button(Control::generateComponentsList);
+  button->setFocus();
+  QTest::keyPress(button, Qt::Key_Return);
+  QVERIFY(button->isDown());
+  for (int i = 0; i < 3; ++i) {
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+    QApplication::sendEvent(button, &repeat);
+  }
+  QVERIFY(w.chooser.shown.empty());
+  QTest::keyRelease(button, Qt::Key_Return);
+  QCOMPARE(w.chooser.shown.size(), std::size_t(1));
+  QVERIFY(!button->isDown());
+}
+
+void WindowTest::notSmallerThanDesigned() {
+  mervox::test::TestWindow w;
+  w.showActive();
+  QCOMPARE(w.form->minimumSize(), QSize(291, 370));
+  w.form->resize(200, 120);
+  QCOMPARE(w.form->size(), QSize(291, 370));
+  QCOMPARE(w.form->button(Control::quit)->geometry(), QRect(104, 328, 69, 29));
+  QVERIFY(w.form->rect().contains(w.form->button(Control::quit)->geometry()));
 }
 
 void WindowTest::screenshot() {

@@ -68,6 +68,7 @@ std::string crlf(const std::vector<std::string>& lines) {
 
 std::optional<std::string> ScriptedChooser::choose(FileRole role, const OpenDialogState& dialog) {
   shown.push_back({role, dialog});
+  if (whileShown) whileShown();
   if (answers.empty()) return std::nullopt;
   auto answer = answers.front();
   answers.pop_front();
@@ -76,9 +77,12 @@ std::optional<std::string> ScriptedChooser::choose(FileRole role, const OpenDial
 
 namespace {
 
-class FailingSink : public ByteSink {
+// Passes the first bytes to the inner output (a sink or a replacement) and then fails
+// with "Disk full", as a disk that fills up.
+template <typename Output>
+class FailingOutput : public Output {
  public:
-  FailingSink(std::unique_ptr<ByteSink> inner, std::size_t accepted) : inner_(std::move(inner)), left_(accepted) {}
+  FailingOutput(std::unique_ptr<Output> inner, std::size_t accepted) : inner_(std::move(inner)), left_(accepted) {}
   void write(const char* data, std::size_t size) override {
     if (size > left_) {
       inner_->write(data, left_);
@@ -88,11 +92,24 @@ class FailingSink : public ByteSink {
     left_ -= size;
     inner_->write(data, size);
   }
-  void close() override { inner_->close(); }
+
+ protected:
+  std::unique_ptr<Output> inner_;
 
  private:
-  std::unique_ptr<ByteSink> inner_;
   std::size_t left_;
+};
+
+class FailingSink : public FailingOutput<ByteSink> {
+ public:
+  using FailingOutput::FailingOutput;
+  void close() override { inner_->close(); }
+};
+
+class FailingReplacement : public FailingOutput<Replacement> {
+ public:
+  using FailingOutput::FailingOutput;
+  void commit() override { inner_->commit(); }
 };
 
 }  // namespace
@@ -111,11 +128,11 @@ std::unique_ptr<ByteSink> FaultyFiles::create(const std::string& path) {
   return sink;
 }
 
-TemporaryFile FaultyFiles::createTemporaryBeside(const std::string& target) {
-  TemporaryFile temp = PosixFileLayer::createTemporaryBeside(target);
+std::unique_ptr<Replacement> FaultyFiles::createReplacement(const std::string& target) {
+  auto replacement = PosixFileLayer::createReplacement(target);
   auto it = failWriteAfter.find(fileNameOf(target));
-  if (it != failWriteAfter.end()) temp.sink = std::make_unique<FailingSink>(std::move(temp.sink), it->second);
-  return temp;
+  if (it != failWriteAfter.end()) return std::make_unique<FailingReplacement>(std::move(replacement), it->second);
+  return replacement;
 }
 
 const HbAspect& appendBlankRecords(AspectList& list, std::size_t count) {
@@ -149,8 +166,10 @@ std::string cliPath() { return std::string(MERVOX_BINARY_DIR) + "/src/cli/mervox
 
 }  // namespace mervox::test
 
-// setlocale keeps the names of the locales it switched to for the whole
-// process; LeakSanitizer would report them at exit.
+// setlocale and newlocale keep the names of the locales they loaded (and, with
+// LOCPATH set, the search path, made by argz_add_sep) for the whole process;
+// LeakSanitizer would report them at exit. The suppressions match by function
+// name, so the sanitizers need their symbolizer (scripts/test names it).
 extern "C" const char* __lsan_default_suppressions() { return "leak:argz_add_sep\nleak:setlocale\n"; }
 
 namespace mervox::test {
@@ -176,6 +195,15 @@ std::vector<std::string> crlfLines(const std::string& text) {
     start = end + 2;
   }
   return lines;
+}
+
+std::string errorOf(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const Error& e) {
+    return e.message() + " @" + e.file();
+  }
+  return "no error";
 }
 
 }  // namespace mervox::test

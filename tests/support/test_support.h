@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -66,6 +67,8 @@ class ScriptedChooser : public FileChooser {
   std::deque<std::optional<std::string>> answers;
   std::vector<Shown> shown;
   bool defaults = true;
+  // Runs each time a dialog is shown, before it is answered (inside the job).
+  std::function<void()> whileShown;
 };
 
 // The disk, with faults on demand: an opener that fails for chosen paths and a
@@ -74,10 +77,10 @@ class FaultyFiles : public PosixFileLayer {
  public:
   std::size_t readFileInto(const std::string& path, FileBuffer& buffer) override;
   std::unique_ptr<ByteSink> create(const std::string& path) override;
-  TemporaryFile createTemporaryBeside(const std::string& target) override;
+  std::unique_ptr<Replacement> createReplacement(const std::string& target) override;
 
   std::map<std::string, std::string> failOpen;  // path -> message of the failing open
-  // file name (the part after the last "/", also of a temporary file's target) -> bytes accepted before "Disk full"
+  // file name (the part after the last "/", also of a replacement's target) -> bytes accepted before "Disk full"
   std::map<std::string, std::size_t> failWriteAfter;
   std::vector<std::string> opened;  // every path read, in order
 };
@@ -122,5 +125,8 @@ std::optional<std::string> builtLocale(const std::string& source, const std::str
 
 // The lines of a text whose lines end in CR LF, without their line ends.
 std::vector<std::string> crlfLines(const std::string& text);
+
+// What action raised: the error's message + " @" + its file; "no error" if none.
+std::string errorOf(const std::function<void()>& action);
 
 }  // namespace mervox::test

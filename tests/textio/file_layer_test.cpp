@@ -34,26 +34,17 @@ TEST(FileLayer, MessagesByErrno) {
   for (const auto& [err, message] : cases) EXPECT_EQ(messageForErrno(err), message) << err;
 }
 
-std::string messageOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const Error& e) {
-    return e.message() + " @" + e.file();
-  }
-  return "no error";
-}
-
 TEST(FileLayer, OpenAndCreateFailuresNameTheFile) {
   TempDir dir;
   PosixFileLayer files;
   std::string missing = dir.file("missing.tab");
-  EXPECT_EQ(messageOf([&] { files.readFile(missing); }), "File not found @" + missing);
-  EXPECT_EQ(messageOf([&] { files.readFile(dir.path()); }), "File access denied @" + dir.path());
+  EXPECT_EQ(test::errorOf([&] { files.readFile(missing); }), "File not found @" + missing);
+  EXPECT_EQ(test::errorOf([&] { files.readFile(dir.path()); }), "File access denied @" + dir.path());
   std::string notDir = dir.write("plain", "x") + "/inner.tab";
-  EXPECT_EQ(messageOf([&] { files.readFile(notDir); }), "Invalid filename @" + notDir);
-  EXPECT_EQ(messageOf([&] { files.create(dir.path()); }), "File access denied @" + dir.path());
+  EXPECT_EQ(test::errorOf([&] { files.readFile(notDir); }), "Invalid filename @" + notDir);
+  EXPECT_EQ(test::errorOf([&] { files.create(dir.path()); }), "File access denied @" + dir.path());
   std::string noFolder = dir.file("nofolder/out.pas");
-  EXPECT_EQ(messageOf([&] { files.create(noFolder); }), "File not found @" + noFolder);
+  EXPECT_EQ(test::errorOf([&] { files.create(noFolder); }), "File not found @" + noFolder);
 }
 
 TEST(FileLayer, AReadOnlyFileIsNeverReplacedEvenByRoot) {
@@ -62,8 +53,8 @@ TEST(FileLayer, AReadOnlyFileIsNeverReplacedEvenByRoot) {
   std::string path = dir.write("ugenkeys.pas", "old");
   test::makeReadOnly(path);
   EXPECT_TRUE(files.isReadOnly(path));
-  EXPECT_EQ(messageOf([&] { files.create(path); }), "File access denied @" + path);
-  EXPECT_EQ(messageOf([&] { files.createTemporaryBeside(path); }), "File access denied @" + path);
+  EXPECT_EQ(test::errorOf([&] { files.create(path); }), "File access denied @" + path);
+  EXPECT_EQ(test::errorOf([&] { files.createReplacement(path); }), "File access denied @" + path);
   EXPECT_EQ(test::readBytes(path), "old");
 }
 
@@ -78,18 +69,15 @@ TEST(FileLayer, ListsRegularFilesAndLinksToThem) {
   EXPECT_EQ(seen, (std::map<std::string, bool>{{"a.pas", true}, {"dangling.pas", false}, {"link.pas", true}, {"sub", false}}));
 }
 
-TEST(FileLayer, TemporaryFileReplacesTheTargetKeepingItsMode) {
+TEST(FileLayer, AReplacementTakesTheTargetsPlaceKeepingItsMode) {
   TempDir dir;
   PosixFileLayer files;
   std::string target = dir.write("controls.tab", "old");
   ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
-  TemporaryFile temp = files.createTemporaryBeside(target);
-  {
-    TextWriter w(temp.path, std::move(temp.sink));
-    w.writeLine("new");
-    w.close();
-  }
-  files.replace(temp.path, target);
+  auto replacement = files.createReplacement(target);
+  replacement->write("new\r\n", 5);
+  EXPECT_EQ(test::readBytes(target), "old");
+  replacement->commit();
   EXPECT_EQ(test::readBytes(target), "new\r\n");
   struct stat st {};
   ASSERT_EQ(::stat(target.c_str(), &st), 0);

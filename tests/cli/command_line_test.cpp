@@ -1,0 +1,194 @@
+// The command line's conventions, as a user of GNU tools expects them: the
+// commands and their help, option values, repeated options, interleaved
+// operands, and every usage error with exit status 2.
+#include <gtest/gtest.h>
+
+#include "cli/command_table.h"
+#include "cli/help_text.h"
+#include "cli/nearest_name.h"
+#include "support/test_support.h"
+
+namespace mervox {
+namespace {
+
+using test::runCommand;
+using test::TempDir;
+
+std::string cli() { return "'" + test::cliPath() + "'"; }
+
+const std::string kHint = "Run 'mervox-cli --help' for more information.\n";
+const std::string kHeader = "id\tname\tft\tit\tu1\tu2\tu3\tu4\tb1\tb2\tb3\tb4\tc\tx\tf1\tf2\taccess\ttt\tkey1";
+const std::string kRow = "kBagA\tname\t1\t1\t1\t1\t1\t1\t0\t0\t0\t0\t0\t0\tTRUE\tFALSE\tbag.x\t1\t0";
+const std::string kStatusTexts =
+    "Starting...\nLoading aspects from tab file...\nWriting constants and transfer fields...\n"
+    "Writing weather aspects...\nWriting plant aspects...\nWriting drawing plant aspects...\n"
+    "Writing soil aspects...\nFinished. Close window to quit.\n";
+
+TEST(CommandLine, UsageErrorsSayWhatIsWrong) {
+  TempDir dir;
+  struct Case {
+    std::string args;
+    std::string message;  // the first line on stderr, after "mervox-cli: "
+  };
+  const std::vector<Case> cases = {
+      {"", "a command is required"},
+      {"-v", "a command is required"},
+      {"generat-code", "unknown command 'generat-code' (did you mean 'generate-code'?)"},
+      {"aspect-reprot", "unknown command 'aspect-reprot' (did you mean 'aspect-report'?)"},
+      {"bogus", "unknown command 'bogus'"},
+      {"help bogus", "unknown command 'bogus'"},
+      {"help merge", "unknown command 'merge' (did you mean 'merge-hints'?)"},
+      {"--bogus", "unrecognized option '--bogus'"},
+      {"--aspects x generate-code", "unrecognized option '--aspects'"},
+      {"generate-code --bogus", "unrecognized option '--bogus'"},
+      {"generate-code --aspects", "option '--aspects' requires an argument"},
+      {"generate-code --check=yes", "option '--check' doesn't allow an argument"},
+      {"generate-code --aspects=", "option '--aspects' requires a non-empty FILE"},
+      {"generate-code --aspects ''", "option '--aspects' requires a non-empty FILE"},
+      {"generate-code --aspects= -v", "option '--aspects' requires a non-empty FILE"},
+      {"group-report --groups=", "option '--groups' requires a non-empty FILE"},
+      {"aspect-report --output-dir ''", "option '--output-dir' requires a non-empty DIR"},
+      {"generate-code stray", "generate-code: unexpected argument 'stray'"},
+      {"help-file groups.tab", "help-file: missing HINTS_FILE"},
+      {"merge-hints", "merge-hints: missing ASPECTS_FILE and HINTS_FILE"},
+      {"merge-hints a.tab b.tab c.tab", "merge-hints: unexpected argument 'c.tab'"},
+      {"merge-hints '' b.tab", "ASPECTS_FILE must not be empty"},
+      {"help-file groups.tab ''", "HINTS_FILE must not be empty"},
+      {"help generate-code group-report", "help: unexpected argument 'group-report'"},
+  };
+  for (const Case& c : cases) {
+    auto r = runCommand(cli() + " " + c.args, dir.path());
+    EXPECT_EQ(r.status, 2) << c.args;
+    EXPECT_EQ(r.err, "mervox-cli: " + c.message + "\n" + kHint) << c.args;
+    EXPECT_EQ(r.out, "") << c.args;
+  }
+  EXPECT_EQ(test::listFiles(dir.path()), std::vector<std::string>{});
+}
+
+TEST(CommandLine, HelpIsPrintedAsGitDoes) {
+  TempDir dir;
+  auto program = runCommand(cli() + " --help", dir.path());
+  ASSERT_EQ(program.status, 0);
+  for (std::string args : {"help", "-h", "-v --help"}) {
+    auto r = runCommand(cli() + " " + args, dir.path());
+    EXPECT_EQ(r.status, 0) << args;
+    EXPECT_EQ(r.out, program.out) << args;
+    EXPECT_EQ(r.err, "") << args;
+  }
+  for (const cli::Command& command : cli::commands()) {
+    std::string name = command.name;
+    auto asked = runCommand(cli() + " help " + name, dir.path());
+    auto own = runCommand(cli() + " " + name + " --help", dir.path());
+    EXPECT_EQ(asked.status, 0) << name;
+    EXPECT_EQ(own.status, 0) << name;
+    EXPECT_EQ(asked.out, own.out) << name;
+    EXPECT_EQ(asked.out.rfind("Usage: mervox-cli " + name + " ", 0), 0u) << asked.out;
+    // --help wins wherever it stands, and nothing runs.
+    EXPECT_EQ(runCommand(cli() + " " + name + " x --help y", dir.path()).out, own.out) << name;
+  }
+  EXPECT_EQ(test::listFiles(dir.path()), std::vector<std::string>{});
+}
+
+TEST(CommandLine, TheHelpNamesFilesAndFoldersAndEndsWithExitStatusesAndAnExample) {
+  std::vector<std::string> helps = {cli::programHelp()};
+  for (const cli::Command& command : cli::commands()) helps.push_back(cli::commandHelp(command));
+  for (const std::string& help : helps) {
+    EXPECT_EQ(help.find("TEXT"), std::string::npos) << help;
+    std::size_t status = help.find("\nExit status:\n  0  done");
+    ASSERT_NE(status, std::string::npos) << help;
+    EXPECT_NE(help.find("\n  2  usage error\n", status), std::string::npos) << help;
+    std::size_t example = help.find("\nExample:\n  mervox-cli ", status);
+    ASSERT_NE(example, std::string::npos) << help;
+    EXPECT_EQ(help.find('\n', example + 11), help.size() - 1) << "one example, and it ends the help: " << help;
+  }
+  EXPECT_NE(helps[0].find("\n  generate-code [--aspects FILE] [--output-dir DIR] [--check] [-v]\n"), std::string::npos);
+  EXPECT_NE(helps[0].find("\n  aspect-report [--aspects FILE] [--output-dir DIR] [-v] [UHRECS UHSKETCH UHSACK]\n"),
+            std::string::npos);
+  EXPECT_NE(helps[0].find("\n  component-hints [-v] SOURCE_DIR HINTS_FILE\n"), std::string::npos);
+  EXPECT_NE(helps[0].find("\n      --output-dir DIR  "), std::string::npos);
+  EXPECT_NE(helps[0].find("\n  -v, --verbose  "), std::string::npos);
+  // Each command's help lists each of its options.
+  for (std::size_t i = 0; i < cli::commands().size(); ++i)
+    for (const cli::CommandOption* option : cli::commands()[i].options)
+      EXPECT_NE(helps[i + 1].find(std::string("--") + option->name), std::string::npos) << option->name;
+}
+
+TEST(CommandLine, VerboseStandsBeforeOrAfterTheCommand) {
+  TempDir dir;
+  dir.write("aspects.tab", test::crlf({kHeader, kRow}));
+  for (std::string args : {"-v generate-code", "--verbose generate-code", "generate-code -v", "generate-code --verb",
+                           "-v generate-code --verbose"}) {
+    auto r = runCommand(cli() + " " + args, dir.path());
+    EXPECT_EQ(r.status, 0) << args << ": " << r.err;
+    EXPECT_EQ(r.err, kStatusTexts) << args;
+  }
+}
+
+// Values the GNU getopt way: a value that begins with "-" is still the value,
+// --opt=VALUE is --opt VALUE, the last of a repeated option counts, a long
+// option may be cut short, operands may stand among the options and "--" ends
+// the options, also when POSIXLY_CORRECT asks getopt to stop at the first operand.
+TEST(CommandLine, OptionValuesRepeatsAndOperandsAsGetoptTakesThem) {
+  TempDir dir;
+  dir.write("-x.tab", test::crlf({kHeader, kRow}));
+  dir.write("good.tab", test::crlf({kHeader, kRow}));
+  dir.write("-hints.tab", test::crlf({"FieldID\tname\thint", "kBagA\tName\tThe hint"}));
+  dir.write("out/.keep", "");
+  struct Case {
+    std::string args;
+    int status;
+    std::string err;  // all of stderr
+  };
+  const std::string written = "File newhints.tab written.\n";
+  const std::string verboseMerge =
+      "Reading existing hints . . .\nReading aspects . . .\nComparing and writing out . . .\n" + written;
+  const std::vector<Case> cases = {
+      {"generate-code --aspects -x.tab --check", 1, ""},
+      {"generate-code --aspects=-x.tab --check", 1, ""},
+      {"generate-code --aspects missing.tab --aspects good.tab --check", 1, ""},
+      {"generate-code --aspects good.tab --aspects missing.tab --check", 1, "mervox-cli: missing.tab: File not found.\n"},
+      {"generate-code --asp good.tab --out out --ch", 1, ""},
+      {"merge-hints -- good.tab -hints.tab", 0, ""},
+      {"merge-hints good.tab -xhints.tab", 2, "mervox-cli: invalid option -- 'x'\n" + kHint},
+      {"merge-hints good.tab -v -- -hints.tab", 0, verboseMerge},
+  };
+  for (bool posixlyCorrect : {false, true}) {
+    for (const Case& c : cases) {
+      auto r = runCommand((posixlyCorrect ? "POSIXLY_CORRECT=1 " : "") + cli() + " " + c.args, dir.path());
+      EXPECT_EQ(r.status, c.status) << c.args << ": " << r.err;
+      EXPECT_EQ(r.err, c.err) << c.args;
+      // --check lists the units, which are not there: the right table was read.
+      if (c.status == 1 && c.err.empty()) {
+        EXPECT_EQ(r.out.rfind("ugenkeys.pas\n", 0), 0u) << c.args;
+      }
+    }
+  }
+  EXPECT_TRUE(test::fileExists(dir.file("newhints.tab")));
+}
+
+TEST(CommandLine, OperandsKeepTheirOrderAmongOptions) {
+  TempDir dir;
+  dir.write("tables/aspects.tab", test::crlf({kHeader, kRow}));
+  auto r = runCommand(cli() + " aspect-report -v a.pas --aspects tables/aspects.tab b.pas --output-dir tables c.pas",
+                      dir.path());
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err.substr(r.err.rfind("mervox-cli: ")), "mervox-cli: a.pas: File not found.\n") << r.err;
+  EXPECT_NE(r.err.find("Loading aspects from tab file...\n"), std::string::npos) << r.err;
+}
+
+TEST(NearestName, TheOnlyNameBegunOrOneCloseByEdits) {
+  const std::vector<std::string> names = {"generate-code", "aspect-report", "group-report", "component-hints",
+                                          "merge-hints",   "help-file",     "help"};
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"generat-code", "generate-code"}, {"genrate-cdoe", "generate-code"}, {"gen", "generate-code"},
+      {"hepl", "help"},                  {"help-flie", "help-file"},       {"Help", "help"},
+      {"merge-hint", "merge-hints"},     {"group-reports", "group-report"}, {"comp", "component-hints"},
+      {"hel", ""},                       {"bogus", ""},                     {"g", ""},
+      {"", ""},                          {"report", ""},                    {"xelp", "help"},
+  };
+  for (const auto& [word, expected] : cases)
+    EXPECT_EQ(cli::nearestName(word, names).value_or(""), expected) << word;
+}
+
+}  // namespace
+}  // namespace mervox
