@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "aspects/field_reader.h"
-#include "textio/number_text.h"
 #include "textio/error.h"
+#include "textio/number_text.h"
 
 namespace mervox {
 namespace {

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/session.h"
 #include "app/aspects_file.h"
+#include "app/session.h"
 #include "aspects/name_index.h"
 #include "reports/pascal_variables.h"
 #include "reports/progress_status.h"

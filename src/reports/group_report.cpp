@@ -2,12 +2,11 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "app/session.h"
 #include "app/aspects_file.h"
-#include "reports/groups_table.h"
+#include "app/session.h"
 #include "aspects/name_index.h"
+#include "reports/groups_table.h"
 #include "reports/progress_status.h"
 #include "textio/text_writer.h"
 

@@ -61,6 +61,7 @@ class JobsTest : public QObject {
   void noChangeDirStaysAfterGroupsDialog();
   void readOnlyGroupReport();
   void errorBox();
+  void matchedPairsOverflowNamesTheAspectsRow();
   void recordsReleasedOnce();
   void overlappingClicksAreIgnored();
   void closeDuringJobWaitsForItsEnd();
@@ -231,6 +232,26 @@ void JobsTest::errorBox() {
   w.click(Control::generateCode);
   QCOMPARE(w.errors.shown.size(), std::size_t(2));
   QCOMPARE(w.status(), QStringLiteral("Finished. Close window to quit."));
+}
+
+// matchedList takes two entries per pair: the error of the 8,185th pair names
+// the row of its aspect in the box's details.
+void JobsTest::matchedPairsOverflowNamesTheAspectsRow() {
+  test::TestWindow w;
+  const int pairs = int(kListCapacity / 2) + 1;
+  std::vector<std::string> rows{"identifier\tname"}, declarations{"{ access->item }"};
+  for (int i = 0; i < pairs; ++i) {
+    rows.push_back(test::aspectRow("kPlantV" + std::to_string(i), "item.v" + std::to_string(i)));
+    declarations.push_back("v" + std::to_string(i) + ": single;");
+  }
+  std::string table = w.dir.write("bin/aspects.tab", crlf(rows));
+  w.dir.write("work/uhrecs.pas", pascalBlock(declarations));
+  w.dir.write("work/uhsketch.pas", pascalBlock({}));
+  w.dir.write("work/uhsack.pas", pascalBlock({}));
+  w.click(Control::generateReport);
+  QCOMPARE(w.errors.shown.size(), std::size_t(1));
+  QCOMPARE(w.errors.shown[0].text, std::string("List index out of bounds."));
+  QCOMPARE(w.errors.shown[0].details, table + ":" + std::to_string(pairs + 1));
 }
 
 void JobsTest::recordsReleasedOnce() {
