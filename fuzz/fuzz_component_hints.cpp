@@ -43,7 +43,7 @@ std::string referenceRows(const std::string& path, const std::string& source, co
   std::string rows, form;
   bool inForm = false;
   while (!f.eof()) {
-    std::string line = f.readWholeLine();
+    std::string line(f.readWholeLine());
     if (holds(line, "(HbForm)")) {
       std::size_t equals = line.find(" =");
       form = equals == std::string::npos ? std::string() : trimBlanks(line.substr(0, equals));

@@ -93,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     fuzz::require(f.position() > before || f.eof(), "a read made no progress");
   }
-  float bound = parseBound(std::string(reinterpret_cast<const char*>(data), size > 64 ? 64 : size), '.');
+  float bound = parseBound(std::string(reinterpret_cast<const char*>(data), size > 64 ? 64 : size), ".");
   (void)bound;
   return 0;
 }

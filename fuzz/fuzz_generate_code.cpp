@@ -63,13 +63,12 @@ std::string expectedHead(const std::string& unit) {
 // Text fields hold at most 80 characters; the display name has its
 // apostrophes doubled, so each run of them is even, also where it was cut.
 void checkRecords(const AspectList& aspects) {
-  for (const AspectRef& aspect : aspects) {
-    fuzz::require(aspect->fieldIDName.size() <= 80 && aspect->aspectName.size() <= 80 &&
-                      aspect->fieldAccess.size() <= 80,
-                  "a text field longer than 80", aspect->fieldIDName.str());
-    fuzz::require(aspect->unitSetCount >= 1 && aspect->unitSetCount <= 4, "unit set count",
-                  aspect->fieldIDName.str());
-    const std::string name = aspect->aspectName.str();
+  for (const HbAspect& aspect : aspects) {
+    fuzz::require(aspect.fieldIDName.size() <= 80 && aspect.aspectName.size() <= 80 && aspect.fieldAccess.size() <= 80,
+                  "a text field longer than 80", std::string(aspect.fieldIDName));
+    fuzz::require(aspect.unitSetCount >= 1 && aspect.unitSetCount <= 4, "unit set count",
+                  std::string(aspect.fieldIDName));
+    const std::string name(aspect.aspectName);
     for (std::size_t at = name.find('\''); at != std::string::npos; at = name.find('\'', at)) {
       std::size_t end = name.find_first_not_of('\'', at);
       if (end == std::string::npos) end = name.size();

@@ -35,25 +35,25 @@ std::string matchName(std::string_view s) {
 }
 
 // The report by the plain nested scan (the match names made once per row).
-std::string referenceReport(const AspectList& aspects, const AspectList& groups) {
+std::string referenceReport(const AspectList& aspects, const GroupList& groups) {
   std::vector<std::string> groupNames;
-  for (const AspectRef& row : groups) groupNames.push_back(matchName(row->fieldIDName));
+  for (const GroupRow& row : groups) groupNames.push_back(matchName(row.fieldIDName));
   std::vector<int> matches(groups.size(), 0);
   std::string missingInGroups;
-  for (const AspectRef& aspect : aspects) {
-    const std::string name = matchName(aspect->fieldIDName);
+  for (const HbAspect& aspect : aspects) {
+    const std::string name = matchName(aspect.fieldIDName);
     bool found = false;
     for (std::size_t j = 0; j < groups.size(); ++j) {
       if (groupNames[j] != name) continue;
       found = true;
       ++matches[j];
     }
-    if (!found) missingInGroups += aspect->fieldIDName + "\r\n";
+    if (!found) missingInGroups += std::string(aspect.fieldIDName) + "\r\n";
   }
   std::string missingInAspects, twice;
   for (std::size_t j = 0; j < groups.size(); ++j) {
-    if (matches[j] == 0) missingInAspects += groups[j]->fieldIDName + "\r\n";
-    if (matches[j] >= 2) twice += groups[j]->fieldIDName + "\r\n";
+    if (matches[j] == 0) missingInAspects += std::string(groups[j].fieldIDName) + "\r\n";
+    if (matches[j] >= 2) twice += std::string(groups[j].fieldIDName) + "\r\n";
   }
   return "Aspects in aspects.tab but not in groups.tab:\r\n\r\n" + missingInGroups +
          "\r\nAspects in groups.tab but not in aspects.tab:\r\n\r\n" + missingInAspects +
@@ -113,7 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::requireCrLfLines(report, "asp_grp.txt");
   checkHeadings(report);
   const AspectList& aspects = run.session.aspectList;
-  const AspectList& groups = run.session.groupList;
+  const GroupList& groups = run.session.groupList;
   checkStatus(run.status.texts, aspects.size());
   if (aspects.size() * groups.size() <= fuzz::kMostReferenceComparisons)
     fuzz::require(report == referenceReport(aspects, groups), "the report differs from the nested scan's");

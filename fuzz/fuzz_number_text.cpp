@@ -1,6 +1,6 @@
 // The number texts, the bound parser and the apostrophe doubling against the
 // plain references of reference_readers.h: the same verdict and the same bits
-// for every text, with "." and with "," as the decimal separator; the numeric
+// for every text, with ".", "," and a separator of two bytes; the numeric
 // reads of the text-file layer, with their quick ways, against a plain read of
 // the same text; and the stored display name's rules (80 characters,
 // apostrophes in pairs, a prefix of the doubled name).
@@ -28,7 +28,7 @@ std::uint32_t bitsOf(float value) {
   return bits;
 }
 
-void checkReal(std::string_view text, char separator) {
+void checkReal(std::string_view text, std::string_view separator) {
   RealText fast = parseRealText(text, separator);
   RealText plain = fuzz::referenceRealText(text, separator);
   fuzz::require(fast.status == plain.status, "real text verdict", std::string(text));
@@ -80,7 +80,7 @@ std::optional<std::int16_t> referenceIntegerRead(std::string_view number) {
 
 std::optional<float> referenceRealRead(std::string_view number) {
   if (number.empty()) return 0.0f;
-  RealText real = fuzz::referenceRealText(number, '.');
+  RealText real = fuzz::referenceRealText(number, ".");
   if (real.status != RealText::ok) return std::nullopt;
   return real.value;
 }
@@ -102,8 +102,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Texts of the program hold at most 255 characters; a little more is tried.
   std::string_view text(reinterpret_cast<const char*>(data), std::min<std::size_t>(size, 300));
   fuzz::require(parseIntegerText(text) == fuzz::referenceIntegerText(text), "integer text", std::string(text));
-  checkReal(text, '.');
-  checkReal(text, ',');
+  checkReal(text, ".");
+  checkReal(text, ",");
+  checkReal(text, "\xD9\xAB");  // U+066B, the Arabic decimal separator, in UTF-8
   checkNumberReads(text, 32, [](TextReader& f) { return f.readInteger(); }, referenceIntegerRead);
   checkNumberReads(text, 64, [](TextReader& f) { return f.readReal(); }, referenceRealRead);
   fuzz::require(doubleApostrophes(text) == fuzz::referenceDoubleApostrophes(text), "doubled apostrophes");

@@ -30,8 +30,8 @@ bool oneOf(std::int16_t code, std::initializer_list<std::int16_t> codes) {
 }
 
 void checkRecord(const HbAspect& record) {
-  fuzz::require(record.fieldIDName.size() <= 80, "fieldIDName longer than 80", record.fieldIDName.str());
-  fuzz::require(record.fieldAccess.size() <= 80, "fieldAccess longer than 80", record.fieldAccess.str());
+  fuzz::require(record.fieldIDName.size() <= 80, "fieldIDName longer than 80", std::string(record.fieldIDName));
+  fuzz::require(record.fieldAccess.size() <= 80, "fieldAccess longer than 80", std::string(record.fieldAccess));
   fuzz::require(!record.fieldAccess.empty(), "empty fieldAccess");
   fuzz::require(oneOf(record.fieldType, {1, 2, 7, 8, 10, 11}), "field type not in the table",
                 std::to_string(record.fieldType));
@@ -65,14 +65,15 @@ bool readOnce(fuzz::FuzzSession& run) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::FuzzSession run("/src", "");
   run.files.files[kSourcePath].bytes.assign(reinterpret_cast<const char*>(data), size);
-  auto sentinel = std::make_shared<HbAspect>();
+  auto sentinel = std::make_shared<AspectTable>();
+  sentinel->add();
   AspectList& list = run.session.variableList;
-  list.append(sentinel);
+  list.append(sentinel, 0);
 
   const bool completed = readOnce(run);
-  fuzz::require(list[0] == sentinel, "the first record was replaced");
+  fuzz::require(&list[0] == &(*sentinel)[0], "the first record was replaced");
   const std::size_t found = list.size() - 1;
-  for (std::size_t i = 1; i < list.size(); ++i) checkRecord(*list[i]);
+  for (std::size_t i = 1; i < list.size(); ++i) checkRecord(list[i]);
   if (!completed) {
     fuzz::require(list.size() == kListCapacity, "overflow before the list was full");
     return 0;
@@ -81,6 +82,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool again = readOnce(run);
   fuzz::require(again == (1 + 2 * found <= kListCapacity), "a second read ended otherwise");
   for (std::size_t i = 1; i + found < list.size(); ++i)
-    fuzz::require(sameVariable(*list[i], *list[i + found]), "a second read found other records");
+    fuzz::require(sameVariable(list[i], list[i + found]), "a second read found other records");
   return 0;
 }

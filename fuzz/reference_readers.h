@@ -63,7 +63,7 @@ inline std::optional<std::int32_t> referenceIntegerText(std::string_view text) {
 
 // Optional sign, a mantissa of digits with one optional separator, then
 // optionally E or e, a sign and digits; converted by strtof in the C locale.
-inline RealText referenceRealText(std::string_view text, char separator) {
+inline RealText referenceRealText(std::string_view text, std::string_view separator) {
   RealText result;
   std::string normal;
   std::size_t i = 0;
@@ -73,9 +73,10 @@ inline RealText referenceRealText(std::string_view text, char separator) {
     if (isDecimalDigit(text[i])) {
       digits = true;
       normal += text[i];
-    } else if (text[i] == separator && !point) {
+    } else if (!point && !separator.empty() && text.substr(i).starts_with(separator)) {
       point = true;
       normal += '.';
+      i += separator.size() - 1;
     } else {
       break;
     }
@@ -96,7 +97,7 @@ inline RealText referenceRealText(std::string_view text, char separator) {
   return result;
 }
 
-inline float referenceBound(std::string_view text, char separator) {
+inline float referenceBound(std::string_view text, std::string_view separator) {
   if (text == "MIN" || text == "FLT_MIN") return -3.4E38f;
   if (text == "MAX" || text == "FLT_MAX") return 3.4E38f;
   if (text == "PI*2") return 6.2831855f;
@@ -104,6 +105,16 @@ inline float referenceBound(std::string_view text, char separator) {
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
   RealText real = referenceRealText(text, separator);
   return real.status == RealText::ok ? real.value : 0.0f;
+}
+
+// The text of a numeric read: blanks and control characters passed over, then
+// at most limit characters above them; start is where the text begins.
+inline std::string referenceNumberText(TextReader& f, std::size_t limit, std::size_t& start) {
+  while (!f.eof() && static_cast<unsigned char>(f.peekChar()) <= 32) f.readChar();
+  start = f.position();
+  std::string text;
+  while (!f.eof() && text.size() < limit && static_cast<unsigned char>(f.peekChar()) > 32) text += f.readChar();
+  return text;
 }
 
 inline std::string referenceDoubleApostrophes(std::string_view s) {

@@ -7,7 +7,7 @@
 #include <map>
 #include <stdexcept>
 
-#include "aspects/aspects_loader.h"
+#include "app/aspects_file.h"
 #include "codegen/code_generator.h"
 #include "hints/component_hints.h"
 #include "hints/help_file.h"

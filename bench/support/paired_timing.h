@@ -8,7 +8,6 @@
 #include <chrono>
 #include <string>
 
-#include "app/process_memory.h"
 #include "display_reporter.h"
 
 namespace mervox::bench {
@@ -53,10 +52,8 @@ void registerAtSizes(const std::string& name, void (*fn)(benchmark::State&, Arg)
   b->Unit(benchmark::kMillisecond);
 }
 
-// Takes the benchmark flags out of argv; false (after a message) on an unknown
-// one. The process keeps memory between jobs as the front ends do.
+// Takes the benchmark flags out of argv; false (after a message) on an unknown one.
 inline bool startBenchmarks(int* argc, char** argv) {
-  keepMemoryBetweenJobs();
   benchmark::Initialize(argc, argv);
   return !benchmark::ReportUnrecognizedArguments(*argc, argv);
 }

@@ -8,7 +8,8 @@
 #include <string_view>
 
 #include "app/front_end.h"
-#include "aspects/hb_aspect.h"
+#include "aspects/aspect_list.h"
+#include "aspects/group_list.h"
 #include "textio/file_layer.h"
 
 namespace mervox {
@@ -53,7 +54,7 @@ class Session {
   AspectList aspectList;
   AspectList variableList;
   AspectList matchedList;
-  AspectList groupList;
+  GroupList groupList;
 
   FileLayer& files() { return files_; }
   void setStatus(std::string_view text);

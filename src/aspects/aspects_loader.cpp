@@ -2,46 +2,171 @@
 
 #include <algorithm>
 #include <cstring>
-#include <vector>
 
-#include "app/session.h"
 #include "aspects/field_reader.h"
-#include "aspects/plain_aspect_row.h"
-#include "aspects/plain_row_chunks.h"
 #include "textio/error.h"
+#include "textio/number_text.h"
 
 namespace mervox {
 namespace {
 
-// A numeric column: the number, then the rest of the column with its tab or
-// line end. (Rows in the plain form, nearly all of them, are read by the quick
-// row reader; these reads take the others.)
-std::int16_t integerColumn(TextReader& f) {
-  std::int16_t value = readIntegerValue(f);
-  skipTabField(f);
-  return value;
-}
+// The columns of one row, each taken at once where it has its plain form (a
+// bare value ended by a tab or a whole line end), and otherwise read from
+// the same place by the general reads of the field reader and the text-file
+// layer, which apply every rule and raise every error at its place. The
+// cursor holds the reading place while it reads and gives it back to f (sync)
+// before a general read and at the end of the row.
+class RowCursor {
+ public:
+  RowCursor(TextReader& f, AspectTable& table, std::string& scratch)
+      : f_(f), table_(table), scratch_(scratch), separator_(userDecimalSeparator()) {
+    load();
+  }
+  ~RowCursor() { sync(); }
+  RowCursor(const RowCursor&) = delete;
+  RowCursor& operator=(const RowCursor&) = delete;
 
-float realColumn(TextReader& f) {
-  float value = readRealValue(f);
-  skipTabField(f);
-  return value;
-}
+  // A text column as readTabField gives it (at most 255 characters).
+  std::string_view field() {
+    const std::size_t stop = fieldStop(std::string_view(p_, static_cast<std::size_t>(end_ - p_)));
+    const char* const after = p_ + stop;
+    if (const std::size_t ended = lineOrTabEnd(after)) {
+      const std::string_view text(p_, stop < 255 ? stop : 255);
+      p_ = after + ended;
+      return text;
+    }
+    sync();
+    const std::string_view text = readTabFieldInto(f_, scratch_);
+    load();
+    return text;
+  }
 
-void readExtraSet(AspectUnitSet& set, TextReader& f) {
-  for (auto& unit : set.units) unit = integerColumn(f);
-  for (auto& bound : set.bounds) bound = realColumn(f);
-  set.setCode = integerColumn(f);
-}
+  // A text column as the record holds it: cut to 80 characters, in the
+  // file's bytes or (when its double quotes were dropped) kept by the table.
+  std::string_view text() { return kept(cut80(field())); }
+  std::string_view kept(std::string_view text) {
+    return text.data() == scratch_.data() ? table_.keep(text) : text;
+  }
+
+  // An integer column: the number, then the rest of the column.
+  [[gnu::always_inline]] std::int16_t integer() {
+    std::int16_t value;
+    if (!number(value)) {
+      sync();
+      value = readIntegerValue(f_);
+      load();
+    }
+    columnEnd();
+    return value;
+  }
+
+  // A unit set's key: 0 ends the row, with the rest of its line.
+  std::int16_t key() {
+    std::int16_t value;
+    if (!number(value)) {
+      sync();
+      value = readIntegerValue(f_);
+      load();
+    }
+    if (value == 0) {
+      sync();
+      f_.skipLine();
+      load();
+    } else {
+      columnEnd();
+    }
+    return value;
+  }
+
+  // A bound of the first unit set: a text converted by parseBound.
+  float bound() { return parseBound(field(), separator_); }
+
+  // A real column: the number ("." its decimal point), then the rest of the column.
+  float real() {
+    const char* q = p_;
+    while (static_cast<unsigned char>(*q) > 32) ++q;  // the text is followed by a blank
+    const std::size_t length = static_cast<std::size_t>(q - p_);
+    float value = 0.0f;
+    if (length != 0 && length <= 64 && parseExactDecimal(p_, q, '.', value)) {
+      p_ = q;
+      columnEnd();
+      return value;
+    }
+    sync();
+    value = readRealValue(f_);
+    load();
+    columnEnd();
+    return value;
+  }
+
+  // A Boolean column, TRUE or FALSE; anything else raises the error that
+  // names the aspect by its stored name.
+  bool boolean(std::string_view aspectName) {
+    if (end_ - p_ > 4 && std::memcmp(p_, "TRUE", 4) == 0)
+      if (const std::size_t ended = lineOrTabEnd(p_ + 4)) {
+        p_ += 4 + ended;
+        return true;
+      }
+    if (end_ - p_ > 5 && std::memcmp(p_, "FALSE", 5) == 0)
+      if (const std::size_t ended = lineOrTabEnd(p_ + 5)) {
+        p_ += 5 + ended;
+        return false;
+      }
+    sync();
+    bool value = false;
+    readBooleanField(f_, value, aspectName, scratch_);
+    load();
+    return value;
+  }
+
+ private:
+  void load() {
+    const std::string_view rest = f_.rest();
+    p_ = rest.data();
+    end_ = rest.data() + rest.size();
+  }
+  void sync() { f_.advance(static_cast<std::size_t>(p_ - f_.rest().data())); }
+
+  // The length of the tab or whole line end at p (0 for anything else); at
+  // the end of the text stands a blank, which is none of them.
+  std::size_t lineOrTabEnd(const char* p) const {
+    if (p >= end_) return 0;
+    if (*p == '\t' || *p == '\n') return 1;
+    return *p == '\r' && p + 1 < end_ && p[1] == '\n' ? 2 : 0;
+  }
+
+  // The integer read's quick way at the reading place.
+  bool number(std::int16_t& value) {
+    const char* const end = readShortDecimal(p_, value);
+    if (end == nullptr) return false;
+    p_ = end;
+    return true;
+  }
+
+  // The rest of a numeric column, with its tab or line end.
+  void columnEnd() {
+    if (const std::size_t ended = lineOrTabEnd(p_)) {
+      p_ += ended;
+      return;
+    }
+    sync();
+    skipTabField(f_);
+    load();
+  }
+
+  TextReader& f_;
+  AspectTable& table_;
+  std::string& scratch_;
+  const std::string& separator_;
+  const char* p_ = nullptr;
+  const char* end_ = nullptr;
+};
 
 }  // namespace
 
-void storeAspectName(BoundedText<80>& stored, std::string_view name) {
+std::string_view storeAspectName(std::string_view name, TextArena& texts) {
   name = name.substr(0, 80);
-  if (name.find('\'') == std::string_view::npos) {
-    stored = name;
-    return;
-  }
+  if (name.find('\'') == std::string_view::npos) return name;
   // Doubled, the first 80 characters take at most 160; 80 of them are kept.
   char doubled[160];
   std::size_t size = 0;
@@ -58,105 +183,66 @@ void storeAspectName(BoundedText<80>& stored, std::string_view name) {
   std::size_t run = 0;
   while (run < size && doubled[size - 1 - run] == '\'') ++run;
   if (run % 2 == 1) --size;
-  stored = std::string_view(doubled, size);
+  return texts.keep(std::string_view(doubled, size));
 }
 
 std::string storedAspectName(std::string_view name) {
-  BoundedText<80> stored;
-  storeAspectName(stored, name);
-  return stored.str();
+  TextArena texts;
+  return std::string(storeAspectName(name, texts));
 }
 
-void readAspectRow(HbAspect& record, TextReader& f, std::int32_t fieldID, std::string& scratch) {
+void readAspectRow(HbAspect& record, TextReader& f, std::int32_t fieldID, AspectTable& table, std::string& scratch) {
+  RowCursor row(f, table, scratch);
   record.fieldID = fieldID;
-  record.fieldIDName = readTabFieldInto(f, scratch);
-  storeAspectName(record.aspectName, readTabFieldInto(f, scratch));
-  record.fieldType = integerColumn(f);
-  record.indexType = integerColumn(f);
-  AspectUnitSet& first = record.unitSets[0];
-  for (auto& unit : first.units) unit = integerColumn(f);
-  for (auto& bound : first.bounds) bound = parseBound(readTabFieldInto(f, scratch));
-  first.setCode = integerColumn(f);
-  record.extraCode = integerColumn(f);
-  readBooleanField(f, record.firstFlag, record.aspectName, scratch);
-  readBooleanField(f, record.secondFlag, record.aspectName, scratch);
-  record.fieldAccess = readTabFieldInto(f, scratch);
-  record.transferType = integerColumn(f);
+  record.fieldIDName = row.text();
+  record.aspectName = row.kept(storeAspectName(row.field(), table.texts()));
+  record.fieldType = row.integer();
+  record.indexType = row.integer();
+  AspectUnitSet sets[4];
+  for (auto& unit : sets[0].units) unit = row.integer();
+  for (auto& bound : sets[0].bounds) bound = row.bound();
+  sets[0].setCode = row.integer();
+  record.extraCode = row.integer();
+  record.firstFlag = row.boolean(record.aspectName);
+  record.secondFlag = row.boolean(record.aspectName);
+  record.fieldAccess = row.text();
+  record.transferType = row.integer();
+  int count = 4;
   for (int r = 1; r <= 3; ++r) {
-    AspectUnitSet& set = record.unitSets[r];
-    set.setKey = readIntegerValue(f);
+    AspectUnitSet& set = sets[r];
+    set.setKey = row.key();
     if (set.setKey == 0) {
-      record.unitSetCount = static_cast<std::int16_t>(r);
-      f.skipLine();
-      return;
+      count = r;
+      break;
     }
-    skipTabField(f);
-    readExtraSet(set, f);
-    record.unitSetCount = static_cast<std::int16_t>(r + 1);
+    for (auto& unit : set.units) unit = row.integer();
+    for (auto& bound : set.bounds) bound = row.real();
+    set.setCode = row.integer();
   }
-}
-
-void readAspectRow(HbAspect& record, TextReader& f, std::int32_t fieldID) {
-  std::string scratch;
-  readAspectRow(record, f, fieldID, scratch);
+  record.unitSetCount = static_cast<std::int16_t>(count);
+  record.unitSets = table.keepUnitSets(sets, static_cast<std::size_t>(count));
 }
 
 void readAspectRows(TextReader& f, AspectList& list) {
-  const std::size_t base = f.position();
-  const char separator = userDecimalSeparator();
-  std::vector<PlainChunk> chunks;
-  if (std::size_t count = plainChunkCount(f.rest().size()); count > 1)
-    chunks = readPlainChunks(f.rest(), f.lfLineEnds(), separator, count);
-  std::size_t nextChunk = 0;
+  auto table = std::make_shared<AspectTable>(f.text());
+  const std::shared_ptr<const AspectTable> shared = table;
+  // Room for as many records as the list takes, and the one that overflows
+  // it: memory that a smaller table leaves untouched costs nothing.
+  table->reserve(kListCapacity + 1);
   std::int32_t fieldID = kFirstFieldID;
-  AspectPool pool;
   std::string scratch;
-  PlainRowText plain{{}, f.lfLineEnds(), separator};
   while (!f.eof()) {
-    // Where this reading arrives at the start of a chunk, the chunk's rows
-    // are the rows it would read.
-    const std::size_t at = f.position() - base;
-    while (nextChunk < chunks.size() && chunks[nextChunk].start < at) ++nextChunk;
-    if (nextChunk < chunks.size() && chunks[nextChunk].start == at && !chunks[nextChunk].records.empty()) {
-      PlainChunk& chunk = chunks[nextChunk++];
-      for (const AspectRef& record : chunk.records) record->fieldID = fieldID++;
-      if (chunk.records.size() <= kListCapacity - list.size()) {
-        list.appendAll(chunk.records);
-      } else {
-        // The row that does not fit names its line in the error.
-        for (std::size_t i = 0; i < chunk.records.size(); ++i)
-          appendRow(list, std::move(chunk.records[i]), f, base + chunk.rowStarts[i]);
-      }
-      f.advance(chunk.stop - at);
-      continue;
+    const std::size_t rowStart = f.position();
+    const std::size_t index = table->size();
+    readAspectRow(table->add(rowStart), f, fieldID, *table, scratch);
+    try {
+      list.append(shared, index);
+    } catch (Error& e) {
+      table->removeLast();
+      throw e.at(f.path(), f.lineAt(rowStart));
     }
-    std::size_t rowStart = f.position();
-    AspectRef record = pool.make();
-    plain.rest = f.rest();
-    if (std::size_t taken = readPlainAspectRow(*record, plain)) {
-      record->fieldID = fieldID;
-      f.advance(taken);
-    } else {
-      *record = HbAspect{};
-      readAspectRow(*record, f, fieldID, scratch);
-    }
-    appendRow(list, std::move(record), f, rowStart);
     ++fieldID;
   }
-}
-
-bool loadAspectsFromTabFile(Session& session) {
-  session.setStatus("Starting...");
-  std::optional<std::string> path = session.locateFile(
-      existingFileRequest(FileRole::aspects, "Choose an aspects tab file to read the aspects from", kTabFilesFilter,
-                          "aspects.tab", session.pathBesideExecutable("aspects.tab")));
-  if (!path) return false;
-  session.setStatus("Loading aspects from tab file...");
-  TextReader f = TextReader::open(session.files(), *path);
-  session.aspectList.clear();
-  f.readWholeLine();
-  readAspectRows(f, session.aspectList);
-  return true;
 }
 
 }  // namespace mervox

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstddef>
-#include <iterator>
 #include <vector>
 
 #include "textio/error.h"
@@ -25,12 +24,6 @@ class BoundedList {
     // The lists often fill to thousands of entries: grow once, not by doubling.
     if (items_.size() == items_.capacity() && items_.size() >= 1024) items_.reserve(kListCapacity);
     items_.push_back(std::move(item));
-  }
-  // Moves every item of more to the end, all or (when they do not fit) none.
-  void appendAll(std::vector<T>& more) {
-    if (more.size() > kListCapacity - items_.size()) throw Error(kListIndexOutOfBounds);
-    items_.insert(items_.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
-    more.clear();
   }
   void clear() { items_.clear(); }
   std::size_t size() const { return items_.size(); }

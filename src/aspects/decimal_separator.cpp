@@ -11,26 +11,26 @@
 
 namespace mervox {
 
-char decimalSeparatorOfLocale(const std::string& name) {
-  if (name.empty() || name == "C" || name == "POSIX") return '.';
+std::string decimalSeparatorOfLocale(const std::string& name) {
+  if (name.empty() || name == "C" || name == "POSIX") return ".";
   locale_t loc = newlocale(LC_NUMERIC_MASK, name.c_str(), static_cast<locale_t>(nullptr));
-  if (loc == static_cast<locale_t>(nullptr)) return '.';
+  if (loc == static_cast<locale_t>(nullptr)) return ".";
   const char* radix = nl_langinfo_l(RADIXCHAR, loc);
-  char separator = (radix != nullptr && radix[0] != '\0' && radix[1] == '\0') ? radix[0] : '.';
+  std::string separator = radix != nullptr && radix[0] != '\0' ? radix : ".";
   freelocale(loc);
   return separator;
 }
 
-char decimalSeparatorFromEnvironment() {
+std::string decimalSeparatorFromEnvironment() {
   for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
     const char* value = std::getenv(variable);
     if (value != nullptr && value[0] != '\0') return decimalSeparatorOfLocale(value);
   }
-  return '.';
+  return ".";
 }
 
-char userDecimalSeparator() {
-  static const char separator = decimalSeparatorFromEnvironment();
+const std::string& userDecimalSeparator() {
+  static const std::string separator = decimalSeparatorFromEnvironment();
   return separator;
 }
 

@@ -2,48 +2,10 @@
 
 #include <algorithm>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "textio/error.h"
 #include "textio/number_text.h"
 
 namespace mervox {
-
-namespace {
-
-// The characters that end or interrupt a field: tab, line feed, carriage
-// return and double quote.
-struct FieldStops {
-  bool stop[256] = {};
-  constexpr FieldStops() {
-    for (unsigned char c : {'\t', '\n', '\r', '"'}) stop[c] = true;
-  }
-};
-constexpr FieldStops kFieldStops;
-
-}  // namespace
-
-// Sixteen characters at a time where the processor can.
-std::size_t fieldStop(std::string_view text) {
-  const char* p = text.data();
-  const std::size_t n = text.size();
-  std::size_t i = 0;
-#if defined(__SSE2__)
-  const __m128i tab = _mm_set1_epi8('\t'), lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r'),
-                quote = _mm_set1_epi8('"');
-  for (; i + 16 <= n; i += 16) {
-    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-    __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, tab), _mm_cmpeq_epi8(v, lf)),
-                                _mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, quote)));
-    if (int mask = _mm_movemask_epi8(hits)) return i + static_cast<std::size_t>(__builtin_ctz(mask));
-  }
-#endif
-  for (; i < n; ++i)
-    if (kFieldStops.stop[static_cast<unsigned char>(p[i])]) return i;
-  return n;
-}
 
 namespace {
 
@@ -75,8 +37,8 @@ void scanTabField(TextReader& f, Keep keep) {
 
 }  // namespace
 
-std::string_view readTabFieldInto(TextReader& f, std::string& scratch) {
-  // Most fields hold no double quote: their text stands whole in the file.
+std::string_view readTabFieldIntoSlowly(TextReader& f, std::string& scratch) {
+  // A field without a double quote stands whole in the file.
   std::string_view rest = f.rest();
   std::size_t stop = fieldStop(rest);
   if (stop == rest.size() || rest[stop] != '"') {
@@ -111,7 +73,7 @@ std::string readTabField(TextReader& f) {
   return text.data() == scratch.data() ? std::move(scratch) : std::string(text);
 }
 
-void skipTabField(TextReader& f) {
+void skipTabFieldSlowly(TextReader& f) {
   scanTabField(f, [](std::string_view) {});
 }
 
@@ -180,15 +142,21 @@ std::string doubleApostrophes(std::string_view s) {
 
 float parseBound(std::string_view text) { return parseBound(text, userDecimalSeparator()); }
 
-float parseBound(std::string_view text, char decimalSeparator) {
+float parseBound(std::string_view text, std::string_view decimalSeparator) {
   // Most bounds are a plain number: those start with a digit or a sign.
   if (!text.empty() && (static_cast<unsigned char>(text[0] - '0') <= 9 || text[0] == '-') && text.back() != ' ') {
+    float value = 0.0f;
+    if (decimalSeparator.size() == 1 &&
+        parseExactDecimal(text.data(), text.data() + text.size(), decimalSeparator[0], value))
+      return value;
     RealText real = parseRealText(text, decimalSeparator);
     return real.status == RealText::ok ? real.value : 0.0f;
   }
-  if (text == "MIN" || text == "FLT_MIN") return -3.4E38f;
-  if (text == "MAX" || text == "FLT_MAX") return 3.4E38f;
-  if (text == "PI*2") return static_cast<float>(6.283185307179586);
+  if (text == "MAX" || text == "MIN" || text == "PI*2" || text == "FLT_MAX" || text == "FLT_MIN") {
+    if (text.ends_with("MIN")) return -3.4E38f;
+    if (text.ends_with("MAX")) return 3.4E38f;
+    return static_cast<float>(6.283185307179586);
+  }
   std::size_t first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return 0.0f;
   std::size_t last = text.find_last_not_of(' ');

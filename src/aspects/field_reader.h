@@ -2,17 +2,40 @@
 // routines the table readers share.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "textio/text_reader.h"
 
 namespace mervox {
 
 // The index of the first tab, line feed, carriage return or double quote in
-// text (the characters that end or interrupt a field), or its size.
-std::size_t fieldStop(std::string_view text);
+// text (the characters that end or interrupt a field), or its size; sixteen
+// characters at a time where the processor can.
+inline std::size_t fieldStop(std::string_view text) {
+  const char* p = text.data();
+  const std::size_t n = text.size();
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i tab = _mm_set1_epi8('\t'), lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r'),
+                quote = _mm_set1_epi8('"');
+  for (; i + 16 <= n; i += 16) {
+    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, tab), _mm_cmpeq_epi8(v, lf)),
+                                _mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, quote)));
+    if (int mask = _mm_movemask_epi8(hits)) return i + static_cast<std::size_t>(__builtin_ctz(mask));
+  }
+#endif
+  for (; i < n; ++i)
+    if (p[i] == '\t' || p[i] == '\n' || p[i] == '\r' || p[i] == '"') return i;
+  return n;
+}
 
 // One field: up to its tab or line end, which is consumed; double quotes are
 // dropped wherever they stand; at most 255 characters are kept. A carriage
@@ -22,10 +45,34 @@ std::string readTabField(TextReader& f);
 // The same field without a copy: a view of its text in the file when it holds
 // no double quote, else of the text gathered in scratch. The view stays valid
 // while f lives and scratch is unchanged.
-std::string_view readTabFieldInto(TextReader& f, std::string& scratch);
+std::string_view readTabFieldIntoSlowly(TextReader& f, std::string& scratch);
+inline std::string_view readTabFieldInto(TextReader& f, std::string& scratch) {
+  // Most fields hold no double quote and end at a tab or a whole line end.
+  const std::string_view rest = f.rest();
+  const std::size_t stop = fieldStop(rest);
+  if (stop < rest.size()) {
+    const char c = rest[stop];
+    const std::size_t ended =
+        c == '\t' || c == '\n' ? 1 : (c == '\r' && stop + 1 < rest.size() && rest[stop + 1] == '\n' ? 2 : 0);
+    if (ended != 0) {
+      f.advance(stop + ended);
+      return rest.substr(0, stop < 255 ? stop : 255);
+    }
+  }
+  return readTabFieldIntoSlowly(f, scratch);
+}
 
 // The same field read and dropped, with the same checks.
-void skipTabField(TextReader& f);
+void skipTabFieldSlowly(TextReader& f);
+inline void skipTabField(TextReader& f) {
+  // Most skipped fields are the end of a numeric column: its tab or line end.
+  const std::string_view rest = f.rest();
+  if (!rest.empty()) {
+    if (rest[0] == '\t' || rest[0] == '\n') return f.advance(1);
+    if (rest[0] == '\r' && rest.size() >= 2 && rest[1] == '\n') return f.advance(2);
+  }
+  skipTabFieldSlowly(f);
+}
 
 inline std::int16_t readIntegerValue(TextReader& f) { return f.readInteger(); }
 inline float readRealValue(TextReader& f) { return f.readReal(); }
@@ -49,14 +96,15 @@ std::string doubleApostrophes(std::string_view s);
 // A bound text of aspects.tab: MIN, FLT_MIN, MAX, FLT_MAX, PI*2, or a decimal
 // number written with the user's decimal separator; 0.0 for anything else.
 float parseBound(std::string_view text);
-float parseBound(std::string_view text, char decimalSeparator);
+float parseBound(std::string_view text, std::string_view decimalSeparator);
 
 // The user's decimal separator, looked up once from LC_ALL, LC_NUMERIC or LANG
-// (never from the process's current C locale); "." when none is set.
-char userDecimalSeparator();
+// (never from the process's current C locale); "." when none is set. It is
+// what the locale gives, whatever its length in bytes.
+const std::string& userDecimalSeparator();
 // The same lookup, made afresh.
-char decimalSeparatorFromEnvironment();
+std::string decimalSeparatorFromEnvironment();
 // The separator that the locale named name uses; "." for C, POSIX or an unknown name.
-char decimalSeparatorOfLocale(const std::string& name);
+std::string decimalSeparatorOfLocale(const std::string& name);
 
 }  // namespace mervox

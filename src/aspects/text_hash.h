@@ -8,8 +8,26 @@
 
 namespace mervox {
 
-// A hash of a text, eight bytes at a time; seed chains the hash of a text
-// before it, for keys of several texts.
+// Eight characters of a text as they are.
+struct SameBytes {
+  static std::uint64_t word(std::uint64_t w) { return w; }
+};
+
+// Eight characters with the letters A to Z turned into a to z.
+struct FoldedAscii {
+  static std::uint64_t word(std::uint64_t w) {
+    constexpr std::uint64_t ones = 0x0101010101010101ull;
+    const std::uint64_t low = w & (0x7F * ones);
+    const std::uint64_t atLeastA = low + (0x80 - 'A') * ones;
+    const std::uint64_t pastZ = low + (0x80 - 'Z' - 1) * ones;
+    const std::uint64_t upper = atLeastA & ~pastZ & ~w & (0x80 * ones);
+    return w | (upper >> 2);
+  }
+};
+
+// A hash of a text, eight bytes at a time, of the characters as Bytes gives
+// them; seed chains the hash of a text before it, for keys of several texts.
+template <typename Bytes = SameBytes>
 inline std::uint64_t textHash(std::string_view text, std::uint64_t seed = 0) {
   constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
   const char* p = text.data();
@@ -18,7 +36,7 @@ inline std::uint64_t textHash(std::string_view text, std::uint64_t seed = 0) {
   while (left >= 8) {
     std::uint64_t word;
     std::memcpy(&word, p, 8);
-    h = (h ^ word) * kMultiplier;
+    h = (h ^ Bytes::word(word)) * kMultiplier;
     h ^= h >> 29;
     p += 8;
     left -= 8;
@@ -33,7 +51,7 @@ inline std::uint64_t textHash(std::string_view text, std::uint64_t seed = 0) {
     } else {
       for (std::size_t i = 0; i < left; ++i) word |= std::uint64_t{static_cast<unsigned char>(p[i])} << (8 * i);
     }
-    h = (h ^ word) * kMultiplier;
+    h = (h ^ Bytes::word(word)) * kMultiplier;
   }
   h ^= h >> 32;
   h *= kMultiplier;

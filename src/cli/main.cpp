@@ -2,14 +2,12 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "app/process_memory.h"
 #include "cli/command_line.h"
 #include "cli/job_run.h"
 #include "textio/error.h"
 
 // What never reached stdout (a full disk) is a failure, not a success.
 int main(int argc, char** argv) {
-  mervox::keepMemoryBetweenJobs();
   int status = mervox::cli::runCommandLine(argc, argv);
   if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
     std::fprintf(stderr, "mervox-cli: stdout: %s.\n", mervox::messageForErrno(errno).c_str());

@@ -1,7 +1,7 @@
 #include "codegen/code_generator.h"
 
+#include "app/aspects_file.h"
 #include "app/session.h"
-#include "aspects/aspects_loader.h"
 #include "codegen/unit_files.h"
 
 namespace mervox {

@@ -61,7 +61,7 @@ void writeAspectBlock(TextWriter& file, const HbAspect& aspect) {
   file.write("', ");
   file.write(booleanText(aspect.secondFlag));
   file.writeLine(");");
-  for (int j = 0; j < aspect.unitSetCount && j < static_cast<int>(aspect.unitSets.size()); ++j)
+  for (int j = 0; j < aspect.unitSetCount; ++j)
     writeUnitSet(file, aspect.unitSets[j]);
   file.writeLine("  aspectManager.addAspect(aspect);");
 }

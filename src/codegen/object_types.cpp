@@ -81,7 +81,7 @@ std::string_view createAspectsProcName(int code) {
 TypedAspectList typedAspects(const AspectList& list) {
   TypedAspectList typed;
   typed.reserve(list.size());
-  for (const auto& aspect : list) typed.push_back({aspect.get(), objectTypeForAspect(*aspect)});
+  for (const HbAspect& aspect : list) typed.push_back({&aspect, objectTypeForAspect(aspect)});
   return typed;
 }
 

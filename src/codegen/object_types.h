@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "aspects/hb_aspect.h"
+#include "aspects/aspect_list.h"
 
 namespace mervox {
 

@@ -5,7 +5,6 @@
 #include <optional>
 #include <string_view>
 
-#include "app/process_memory.h"
 #include "gui/form_controls.h"
 #include "gui/mervox_form.h"
 
@@ -63,7 +62,6 @@ std::optional<int> answerInformationRequest(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   if (std::optional<int> status = answerInformationRequest(argc, argv)) return *status;
-  mervox::keepMemoryBetweenJobs();
   QApplication application(argc, argv);
   // The application title is the main window's caption and the error box's
   // caption. It is not made Qt's display name, which some platforms append to

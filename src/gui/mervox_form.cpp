@@ -148,12 +148,12 @@ TMervoxForm::TMervoxForm(const FormServices& services, QWidget* parent)
 TMervoxForm::~TMervoxForm() { FormDestroy(); }
 
 void TMervoxForm::FormDestroy() {
-  // Each list drops its references from position 0 to the end; a record goes
-  // with the last reference to it, so each one is released exactly once.
-  for (AspectList* list : {&session_.aspectList, &session_.variableList, &session_.matchedList, &session_.groupList}) {
-    for (AspectRef& record : list->items()) record.reset();
-    list->clear();
-  }
+  // The lists are emptied in this order; a table of records goes with the
+  // last list that refers to it, so each record is released exactly once.
+  session_.aspectList.clear();
+  session_.variableList.clear();
+  session_.matchedList.clear();
+  session_.groupList.clear();
 }
 
 bool TMervoxForm::event(QEvent* event) {

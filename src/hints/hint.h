@@ -2,13 +2,12 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "aspects/bounded_list.h"
+#include "aspects/name_index.h"
+#include "textio/text_arena.h"
 #include "textio/text_reader.h"
 
 namespace mervox {
@@ -47,15 +46,9 @@ class HintList {
   void append(const THint& row, const TextReader& f, std::size_t rowStart) { appendRow(rows_, row, f, rowStart); }
 
  private:
-  // A copy of text in the list's own blocks.
-  std::string_view keep(std::string_view text);
-
   BoundedList<THint> rows_;
   std::string scratch_;
-  // The copies of the texts of quoted fields, in blocks that stay in place.
-  std::vector<std::unique_ptr<char[]>> blocks_;
-  char* free_ = nullptr;
-  std::size_t room_ = 0;
+  TextArena texts_;  // the texts of quoted fields
 };
 
 // Reads rows from the current position to the end of f, each made by
@@ -80,20 +73,12 @@ class HintIndex {
   const THint* find(std::string_view form, std::string_view name) const;
 
  private:
-  struct Slot {
-    std::uint32_t hash = 0;
-    std::uint32_t row = 0;  // the row's index + 1; 0 for an empty slot
-  };
-  static std::uint32_t hashOf(std::string_view form, std::string_view name);
-  // The slot of form and name: the one holding them, or the empty one where they would go.
-  std::size_t slotIndex(std::string_view form, std::string_view name, std::uint32_t hash) const;
+  // The row of an entry of the index.
+  std::size_t rowAt(std::size_t entry) const;
 
   const HintList& list_;
-  std::vector<Slot> slots_;  // open addressing, a power of two at least twice the rows
-  std::vector<std::uint8_t> held_;  // 1 for each row that the index holds for its pair
-  // The row after the one found last. Lookups often come in the order of the
-  // list (a hints file written by an earlier run): that row is tried first.
-  mutable std::size_t next_ = 0;
+  Keep keep_;
+  NameIndex<NamePair> rows_;
 };
 
 // The rows of a component hints file: five fields per row (form, type, name,

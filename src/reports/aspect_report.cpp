@@ -4,12 +4,12 @@
 #include <string_view>
 #include <vector>
 
+#include "app/aspects_file.h"
 #include "app/session.h"
-#include "aspects/aspects_loader.h"
-#include "reports/list_pairing.h"
+#include "aspects/name_index.h"
 #include "reports/pascal_variables.h"
 #include "reports/progress_status.h"
-#include "reports/record_prefetch.h"
+#include "textio/error.h"
 #include "textio/paths.h"
 #include "textio/text_writer.h"
 
@@ -19,14 +19,9 @@ namespace {
 constexpr std::string_view kReportName = "asp_rep.txt";
 constexpr std::string_view kPascalSources[] = {"uhrecs.pas", "uhsketch.pas", "uhsack.pas"};
 
-// The pairing key of an aspect or a variable, appended to keys: its
-// fieldAccess without blanks at either end, A to Z in lower case.
-void appendMatchKey(std::string_view access, std::string& keys) {
-  std::size_t start = keys.size();
-  keys.append(blankTrimmed(access));
-  for (char *c = keys.data() + start, *end = keys.data() + keys.size(); c != end; ++c)
-    *c = static_cast<char>(static_cast<unsigned char>(*c - 'A') < 26 ? *c + ('a' - 'A') : *c);
-}
+// The pairing key of an aspect or a variable: its fieldAccess without blanks
+// at either end, compared with A to Z as a to z.
+std::string_view matchKey(const HbAspect& record) { return blankTrimmed(record.fieldAccess); }
 
 // "1 (Single)": a type code and its name in brackets.
 void appendCodeInBrackets(std::string& line, std::int16_t code, const char* (*nameOf)(std::int16_t)) {
@@ -52,13 +47,26 @@ struct Matches {
   std::vector<bool> variables;
 };
 
+// Appends a matched pair to matchedList: the aspect, then the variable. A
+// full list names the row of the aspect whose pair did not fit.
+void appendPair(AspectList& matched, const AspectList& aspects, std::size_t a, const AspectList& variables,
+                std::size_t v) {
+  try {
+    matched.append(aspects.table(a), aspects.indexOf(a));
+    matched.append(variables.table(v), variables.indexOf(v));
+  } catch (Error& e) {
+    const AspectTable& table = aspects.tableOf(a);
+    throw e.at(table.path(), table.lineOf(aspects.indexOf(a)));
+  }
+}
+
 // Every variable meets every aspect of equal key, variables in list order and
 // for each the aspects in list order: the order of a scan of all pairs, with
-// each key made once instead of once per pair.
+// each key hashed once instead of made once per pair.
 Matches compare(Session& session, TextWriter& out) {
   const AspectList& aspects = session.aspectList;
   const AspectList& variables = session.variableList;
-  const ListPairing pairing(aspects, variables, &HbAspect::fieldAccess, appendMatchKey);
+  const NameIndex<NameIgnoringCase> aspectsByKey(aspects.size(), [&](std::size_t a) { return matchKey(aspects[a]); });
 
   const std::size_t n = variables.size();
   Matches matches{std::vector<bool>(aspects.size()), std::vector<bool>(n)};
@@ -66,26 +74,16 @@ Matches compare(Session& session, TextWriter& out) {
   std::string line;
   for (std::size_t i = 0; i < n; ++i) {
     status.show(i);
-    // The codes of the pairs some places on, and the name of their aspect.
-    if (i + kPrefetchAhead < n) {
-      const std::size_t ahead = pairing.first(i + kPrefetchAhead);
-      if (ahead != ListPairing::npos) {
-        prefetchField(aspects[ahead]->fieldIDName);
-        prefetchField(aspects[ahead]->fieldType);
-        prefetchField(variables[i + kPrefetchAhead]->fieldType);
-      }
-    }
-    const AspectRef& variable = variables[i];
-    for (std::size_t a = pairing.first(i); a != ListPairing::npos; a = pairing.next(a)) {
-      const HbAspect& aspect = *aspects[a];
-      session.matchedList.append(aspects[a]);
-      session.matchedList.append(variable);
+    const HbAspect& variable = variables[i];
+    for (std::size_t a = aspectsByKey.first(matchKey(variable)); a != aspectsByKey.npos; a = aspectsByKey.next(a)) {
+      const HbAspect& aspect = aspects[a];
+      appendPair(session.matchedList, aspects, a, variables, i);
       matches.aspects[a] = true;
       matches.variables[i] = true;
-      if (aspect.fieldType != variable->fieldType)
-        writeTypeLine(out, line, aspect, "field", aspect.fieldType, variable->fieldType, fieldTypeName);
-      if (aspect.indexType != variable->indexType)
-        writeTypeLine(out, line, aspect, "index", aspect.indexType, variable->indexType, indexTypeName);
+      if (aspect.fieldType != variable.fieldType)
+        writeTypeLine(out, line, aspect, "field", aspect.fieldType, variable.fieldType, fieldTypeName);
+      if (aspect.indexType != variable.indexType)
+        writeTypeLine(out, line, aspect, "index", aspect.indexType, variable.indexType, indexTypeName);
     }
   }
   return matches;
@@ -95,15 +93,11 @@ Matches compare(Session& session, TextWriter& out) {
 // the order of the rest. The two lists hold records of their own (the aspects
 // of aspects.tab, the variables of the sources), so a record is matched
 // when its position is.
-void removeMatched(Session& session, const Matches& matches) {
-  auto keepUnmatched = [](std::vector<AspectRef>& list, const std::vector<bool>& matched) {
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < list.size(); ++i)
-      if (!matched[i]) list[kept++] = std::move(list[i]);
-    list.resize(kept);
-  };
-  keepUnmatched(session.aspectList.items(), matches.aspects);
-  keepUnmatched(session.variableList.items(), matches.variables);
+void removeMatched(Session& session, Matches& matches) {
+  matches.aspects.flip();
+  matches.variables.flip();
+  session.aspectList.keepOnly(matches.aspects);
+  session.variableList.keepOnly(matches.variables);
 }
 
 // "1 Single": a type code and its name.
@@ -112,20 +106,11 @@ void appendTypeCode(std::string& line, std::int16_t code, const char* (*nameOf)(
   line.append(digits, std::to_chars(digits, digits + sizeof digits, code).ptr).append(" ").append(nameOf(code));
 }
 
-// Asks for both texts of the record some entries after i.
-void prefetchLeftover(const AspectList& list, std::size_t i) {
-  prefetchAhead(list, i, &HbAspect::fieldIDName);
-  prefetchAhead(list, i, &HbAspect::fieldAccess);
-}
-
 void writeLeftovers(Session& session, TextWriter& out) {
   out.writeLine();
   out.writeLine("in uhrecs.pas or uhsketch.pas or uhsack.pas but not in aspects.tab");
   std::string line;
-  const AspectList& variables = session.variableList;
-  for (std::size_t i = 0; i < variables.size(); ++i) {
-    prefetchLeftover(variables, i);
-    const HbAspect& variable = *variables[i];
+  for (const HbAspect& variable : session.variableList) {
     line.assign(std::string_view(variable.fieldIDName)) += '\t';
     appendTypeCode(line, variable.fieldType, fieldTypeName);
     line += '\t';
@@ -135,10 +120,7 @@ void writeLeftovers(Session& session, TextWriter& out) {
   }
   out.writeLine();
   out.writeLine("in aspects.tab but not in uhrecs.pas or uhsketch.pas or uhsack.pas");
-  const AspectList& aspects = session.aspectList;
-  for (std::size_t i = 0; i < aspects.size(); ++i) {
-    prefetchLeftover(aspects, i);
-    const HbAspect& aspect = *aspects[i];
+  for (const HbAspect& aspect : session.aspectList) {
     line.assign(std::string_view(aspect.fieldIDName)) += '\t';
     line.append(std::string_view(aspect.fieldAccess)).append("\t\r\n");
     out.write(line);
@@ -157,7 +139,7 @@ void generateReport(Session& session) {
   TextWriter out = TextWriter::create(session.files(), session.pathInCurrentDirectory(kReportName));
   session.setStatus("Comparing...");
   session.matchedList.clear();
-  const Matches matches = compare(session, out);
+  Matches matches = compare(session, out);
   removeMatched(session, matches);
   session.setStatus("Writing...");
   writeLeftovers(session, out);

@@ -2,14 +2,12 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "app/aspects_file.h"
 #include "app/session.h"
-#include "aspects/aspects_loader.h"
+#include "aspects/name_index.h"
 #include "reports/groups_table.h"
-#include "reports/list_pairing.h"
 #include "reports/progress_status.h"
-#include "reports/record_prefetch.h"
 #include "textio/text_writer.h"
 
 namespace mervox {
@@ -22,33 +20,21 @@ constexpr std::string_view kReportName = "asp_grp.txt";
 // row. Each aspect meets every row of its match name, which sets the same
 // marks as a scan of all pairs: a row's marks do not depend on the others.
 void checkAspects(Session& session, TextWriter& out) {
-  const AspectList& rows = session.groupList;
+  GroupList& rows = session.groupList;
   const AspectList& aspects = session.aspectList;
-  const ListPairing pairing(rows, aspects, &HbAspect::fieldIDName,
-                            [](std::string_view id, std::string& names) { names.append(matchNameOf(id)); });
-
+  const NameIndex<ExactName> rowsByName(rows.size(), [&](std::size_t r) { return matchNameOf(rows[r].fieldIDName); });
   const std::size_t n = aspects.size();
   ProgressStatus status(session, "Checking ", n);
   for (std::size_t i = 0; i < n; ++i) {
     status.show(i);
-    // The marks of the row that an aspect some places on meets, or that
-    // aspect's identifier when it meets none.
-    if (i + kPrefetchAhead < n) {
-      const std::size_t ahead = pairing.first(i + kPrefetchAhead);
-      if (ahead == ListPairing::npos) {
-        prefetchField(aspects[i + kPrefetchAhead]->fieldIDName);
-      } else {
-        prefetchField(rows[ahead]->firstFlag);
-        prefetchField(rows[ahead]->secondFlag);
-      }
-    }
-    const std::size_t first = pairing.first(i);
-    if (first == ListPairing::npos) {
-      out.writeLine(aspects[i]->fieldIDName);
+    const std::string_view id = aspects[i].fieldIDName;
+    const std::size_t first = rowsByName.first(matchNameOf(id));
+    if (first == rowsByName.npos) {
+      out.writeLine(id);
       continue;
     }
-    for (std::size_t r = first; r != ListPairing::npos; r = pairing.next(r)) {
-      HbAspect& row = *rows[r];
+    for (std::size_t r = first; r != rowsByName.npos; r = rowsByName.next(r)) {
+      GroupRow& row = rows[r];
       if (row.firstFlag) row.secondFlag = true;
       row.firstFlag = true;
     }
@@ -56,13 +42,9 @@ void checkAspects(Session& session, TextWriter& out) {
 }
 
 // The identifier of every groups row whose mark is set (or not set), one a line.
-void writeRows(TextWriter& out, const AspectList& rows, bool HbAspect::*mark, bool set) {
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    prefetchAhead(rows, i, mark);
-    prefetchAhead(rows, i, &HbAspect::fieldIDName);
-    const HbAspect& row = *rows[i];
+void writeRows(TextWriter& out, const GroupList& rows, bool GroupRow::*mark, bool set) {
+  for (const GroupRow& row : rows)
     if (row.*mark == set) out.writeLine(row.fieldIDName);
-  }
 }
 
 void writeSection(TextWriter& out, std::string_view heading) {
@@ -84,9 +66,9 @@ void generateGroupAspectsReport(Session& session) {
   out.writeLine();
   checkAspects(session, out);
   writeSection(out, "Aspects in groups.tab but not in aspects.tab:");
-  writeRows(out, session.groupList, &HbAspect::firstFlag, false);
+  writeRows(out, session.groupList, &GroupRow::firstFlag, false);
   writeSection(out, "Aspects in groups.tab twice:");
-  writeRows(out, session.groupList, &HbAspect::secondFlag, true);
+  writeRows(out, session.groupList, &GroupRow::secondFlag, true);
   session.setStatus("File " + std::string(kReportName) + " written.");
   out.close();
 }

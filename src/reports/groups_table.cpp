@@ -2,6 +2,7 @@
 
 #include "app/session.h"
 #include "aspects/field_reader.h"
+#include "aspects/hb_aspect.h"
 
 namespace mervox {
 
@@ -13,18 +14,19 @@ std::string_view matchNameOf(std::string_view s) {
 
 std::string cutAtSingleUnderscore(std::string_view s) { return std::string(matchNameOf(s)); }
 
-void readGroupRows(TextReader& f, AspectList& list) {
-  AspectPool pool;
+void readGroupRows(TextReader& f, GroupList& list) {
+  list.reload(f);
   std::string scratch;
   while (!f.eof()) {
-    std::size_t rowStart = f.position();
-    AspectRef record = pool.make();
+    GroupRow row;
+    row.rowStart = f.position();
     skipTabField(f);  // the group's name is not needed here
-    record->fieldIDName = readTabFieldInto(f, scratch);  // cut to 80 on assignment
+    std::string_view id = cut80(readTabFieldInto(f, scratch));
+    row.fieldIDName = id.data() == scratch.data() ? list.keep(id) : id;
     // A row of two columns has had its line end consumed by column 2: this
     // skip then passes over the whole next line.
     if (!f.eof()) f.skipLine();
-    appendRow(list, std::move(record), f, rowStart);
+    list.append(row, f);
   }
 }
 
@@ -36,7 +38,7 @@ bool loadGroupsFromTabFile(Session& session) {
   if (!path) return false;
   session.setStatus("Loading aspects from groups file...");
   TextReader f = TextReader::open(session.files(), *path);
-  session.groupList.clear();
+  session.groupList.clear();  // emptied once the file is open
   f.readWholeLine();
   readGroupRows(f, session.groupList);
   return true;

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "aspects/hb_aspect.h"
+#include "aspects/group_list.h"
 #include "textio/text_reader.h"
 
 namespace mervox {
@@ -18,9 +18,10 @@ std::string cutAtSingleUnderscore(std::string_view s);
 // The same name as a view into s.
 std::string_view matchNameOf(std::string_view s);
 
-// Reads the rows of an open groups table (after its header) into list: of each
-// row only column 2, as fieldIDName; the rest of the line is skipped.
-void readGroupRows(TextReader& f, AspectList& list);
+// Reads the rows of an open groups table (after its header) into list, which
+// it empties first: of each row only column 2, as fieldIDName; the rest of
+// the line is skipped.
+void readGroupRows(TextReader& f, GroupList& list);
 
 // Finds groups.tab (output/groups.tab beside the executable, or by the dialog)
 // and reloads session.groupList from it. False when the dialog was cancelled.

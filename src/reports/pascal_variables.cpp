@@ -5,6 +5,8 @@
 #include <string>
 
 #include "app/session.h"
+#include "aspects/aspect_table.h"
+#include "textio/error.h"
 #include "textio/paths.h"
 
 namespace mervox {
@@ -23,16 +25,16 @@ std::string_view commentValue(std::string_view line) {
 
 // The state of one file's scan: it never carries over to the next file.
 struct ScanState {
-  std::string objectText;
-  std::string accessPrefix;
+  // Views of the lines of the file.
+  std::string_view objectText;
+  std::string_view accessPrefix;
   // What the declarations ask of the access prefix, found when it is set.
   bool prefixIndexed = false;   // holds "[index]"
   bool prefixGendered = false;  // holds "pFlower" or "pInflor"
   std::string access;           // the fieldAccess being built, reused
-  AspectPool records;
 
   void setAccessPrefix(std::string_view prefix) {
-    accessPrefix.assign(prefix);
+    accessPrefix = prefix;
     prefixIndexed = containsText("[index]", prefix);
     prefixGendered = containsText("pFlower", prefix) || containsText("pInflor", prefix);
   }
@@ -110,7 +112,14 @@ Line nextLine(TextReader& f) {
   return line;
 }
 
-void addDeclaration(const Line& line, ScanState& state, AspectList& list, const TextReader& f,
+// The table of the file's variables and the list they join.
+struct Variables {
+  std::shared_ptr<AspectTable> table;
+  std::shared_ptr<const AspectTable> shared;  // the same table, as the list holds it
+  AspectList& list;
+};
+
+void addDeclaration(const Line& line, ScanState& state, Variables& variables, const TextReader& f,
                     std::size_t lineStart) {
   std::string_view name = blankTrimmed(line.text.substr(0, line.colon));
   // The type text starts two places after the colon (the character right
@@ -124,12 +133,19 @@ void addDeclaration(const Line& line, ScanState& state, AspectList& list, const 
 
   auto make = [&](std::string_view between, std::string_view after) {
     state.access.assign(state.accessPrefix).append(between).append(name).append(after);
-    AspectRef record = state.records.make();
-    record->fieldIDName = state.objectText;  // both texts cut to 80 on assignment
-    record->fieldType = codes.fieldType;
-    record->indexType = codes.indexType;
-    record->fieldAccess = state.access;
-    appendRow(list, std::move(record), f, lineStart);
+    AspectTable& table = *variables.table;
+    const std::size_t index = table.size();
+    HbAspect& record = table.add(lineStart);
+    record.fieldIDName = cut80(state.objectText);
+    record.fieldType = codes.fieldType;
+    record.indexType = codes.indexType;
+    record.fieldAccess = table.keep(cut80(state.access));
+    try {
+      variables.list.append(variables.shared, index);
+    } catch (Error& e) {
+      table.removeLast();
+      throw e.at(f.path(), f.lineAt(lineStart));
+    }
   };
   if (containsText("array", typeText)) {
     make(".", "[index]");
@@ -161,6 +177,8 @@ PascalTypeCodes typeCodesForPascalType(std::string_view typeText) {
 }
 
 void scanPascalVariables(TextReader& f, AspectList& list) {
+  Variables variables{std::make_shared<AspectTable>(f.text()), nullptr, list};
+  variables.shared = variables.table;
   ScanState state;
   bool inBlock = false;
   while (!f.eof()) {
@@ -176,14 +194,14 @@ void scanPascalVariables(TextReader& f, AspectList& list) {
     if (line.arrow && containsText("aspects->stop", line.text)) return;
     if (line.brace && containsText("{NA}", line.text)) continue;
     if (line.arrow && containsText("object->", line.text)) {
-      state.objectText.assign(commentValue(line.text));
+      state.objectText = commentValue(line.text);
       continue;
     }
     if (line.arrow && containsText("access->", line.text)) state.setAccessPrefix(commentValue(line.text));
     // Both of the last tests skip the line: their order does not matter.
     if (line.colon == Line::npos || !line.semicolon) continue;
     if (line.capitalA && containsText("reservedArray", line.text)) continue;
-    addDeclaration(line, state, list, f, lineStart);
+    addDeclaration(line, state, variables, f, lineStart);
   }
 }
 

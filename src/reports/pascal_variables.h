@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "aspects/field_reader.h"
-#include "aspects/hb_aspect.h"
+#include "aspects/aspect_list.h"
 #include "textio/text_reader.h"
 
 namespace mervox {
@@ -22,7 +22,8 @@ struct PascalTypeCodes {
 // The field-type and index-type codes of a declared type text.
 PascalTypeCodes typeCodesForPascalType(std::string_view typeText);
 
-// Scans the lines of an open Pascal source and appends its variables to list.
+// Scans the lines of an open Pascal source and appends its variables, in a
+// table of their own, to list.
 // A full list raises "List index out of bounds" at the declaration's line.
 void scanPascalVariables(TextReader& f, AspectList& list);
 

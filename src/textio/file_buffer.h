@@ -1,12 +1,11 @@
-// Memory for the bytes of an input file, starting on a 64-byte boundary. On
-// some processors the kernel's copy out of the page cache (whose pages are
-// aligned) runs several times slower into memory at another offset, such as
-// the 16 bytes past a boundary where large heap blocks begin.
+// Memory for the bytes of an input file: the file mapped read-only, or bytes
+// read into memory that starts on a 64-byte boundary (on some processors the
+// kernel's copy out of the page cache runs several times slower into memory
+// at another offset). Either way at least one byte of room follows the bytes,
+// and after a mapped file that byte is a null.
 #pragma once
 
 #include <cstddef>
-#include <memory>
-#include <new>
 #include <string_view>
 #include <utility>
 
@@ -14,33 +13,43 @@ namespace mervox {
 
 class FileBuffer {
  public:
-  static constexpr std::align_val_t kAlignment{64};
-
   FileBuffer() = default;
-  FileBuffer(FileBuffer&& other) noexcept : data_(std::move(other.data_)), size_(std::exchange(other.size_, 0)) {}
+  FileBuffer(FileBuffer&& other) noexcept { swap(other); }
   FileBuffer& operator=(FileBuffer&& other) noexcept {
-    data_ = std::move(other.data_);
-    size_ = std::exchange(other.size_, 0);
+    FileBuffer gone(std::move(other));
+    swap(gone);
     return *this;
   }
+  ~FileBuffer() { release(); }
 
-  char* data() { return data_.get(); }
-  const char* data() const { return data_.get(); }
+  // Writable unless mapped.
+  char* data() { return data_; }
+  const char* data() const { return data_; }
   std::size_t size() const { return size_; }
+  bool mapped() const { return mapped_; }
   char& operator[](std::size_t i) { return data_[i]; }
   const char& operator[](std::size_t i) const { return data_[i]; }
 
-  // Makes room for at least size bytes, keeping the first keep of them.
+  // Makes room for at least size bytes, keeping the first keep of them (in
+  // memory of its own, also when they were mapped).
   void grow(std::size_t size, std::size_t keep = 0);
   // Holds bytes at its start, with at least one byte of room after them.
   void assign(std::string_view bytes);
+  // Maps the first length bytes of the open file fd, a null after them;
+  // false (and nothing changed) when the file cannot be mapped.
+  bool map(int fd, std::size_t length);
 
  private:
-  struct Free {
-    void operator()(char* p) const { ::operator delete[](p, kAlignment); }
-  };
-  std::unique_ptr<char[], Free> data_;
-  std::size_t size_ = 0;
+  void release() noexcept;
+  void swap(FileBuffer& other) noexcept {
+    std::swap(data_, other.data_);
+    std::swap(size_, other.size_);
+    std::swap(mapped_, other.mapped_);
+  }
+
+  char* data_ = nullptr;
+  std::size_t size_ = 0;  // the memory held, or the span mapped
+  bool mapped_ = false;
 };
 
 }  // namespace mervox

@@ -15,7 +15,6 @@
 #include "textio/error.h"
 #include "textio/paths.h"
 #include "textio/posix_io.h"
-#include "textio/worker_pool.h"
 
 namespace mervox {
 namespace {
@@ -36,39 +35,6 @@ class FdSink : public ByteSink {
  private:
   int fd_;
 };
-
-// Reads bytes [offset, offset + size) of fd into to; the number read, fewer
-// at the end of the file; -1 with errno set on an error.
-ssize_t readAt(int fd, char* to, std::size_t size, off_t offset) {
-  std::size_t got = 0;
-  while (got < size) {
-    ssize_t n = ::pread(fd, to + got, size - got, offset + static_cast<off_t>(got));
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return -1;
-    }
-    if (n == 0) break;
-    got += static_cast<std::size_t>(n);
-  }
-  return static_cast<ssize_t>(got);
-}
-
-// Reads the first size bytes of fd into to in that many pieces on the
-// workers. True when every piece was read whole; false when the file has
-// become shorter. An error of any piece is raised for path.
-bool readPiecesInParallel(int fd, char* to, std::size_t size, std::size_t pieces, const std::string& path) {
-  std::vector<int> errors(pieces, 0);
-  std::vector<char> whole(pieces, 0);
-  WorkerPool::shared().run(pieces, [&](std::size_t i) {
-    auto [begin, end] = WorkerPool::piece(size, pieces, i);
-    ssize_t n = readAt(fd, to + begin, end - begin, static_cast<off_t>(begin));
-    if (n < 0) errors[i] = errno;
-    whole[i] = n == static_cast<ssize_t>(end - begin);
-  });
-  for (int err : errors)
-    if (err != 0) raiseErrno(err, path);
-  return std::all_of(whole.begin(), whole.end(), [](char w) { return w != 0; });
-}
 
 }  // namespace
 
@@ -95,21 +61,16 @@ std::size_t PosixFileLayer::readFileInto(const std::string& path, FileBuffer& bu
   struct stat st {};
   if (::fstat(fd, &st) != 0) raiseErrno(errno, path);
   if (S_ISDIR(st.st_mode)) raiseErrno(EACCES, path);
-  // Read straight into the buffer, with room for one byte more than the file
-  // holds, so that a file that has not grown ends at the first short read.
   std::size_t expected = S_ISREG(st.st_mode) && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
+  // A large regular file is mapped: its pages come straight from the page
+  // cache, neither copied nor faulted in one by one.
+  constexpr std::size_t kSmallestMapped = std::size_t{64} << 10;
+  if (expected >= kSmallestMapped && buffer.map(fd, expected)) return expected;
+  // Other files are read straight into the buffer, with room for one byte
+  // more than the file holds, so that a file that has not grown ends at the
+  // first short read.
   buffer.grow(expected + 1);
   std::size_t used = 0;
-  // A large regular file is read in pieces on the process's workers: the
-  // kernel's copy out of the page cache then runs on several processors. One
-  // processor copying the few megabytes of a large aspects table into memory
-  // that is not in its cache takes longer than the table's parallel parse.
-  if (const std::size_t pieces = WorkerPool::byteRangePieces(expected); pieces > 1) {
-    // A file that shrank meanwhile is read again from its start, in order;
-    // one that grew is read on from where the pieces end.
-    if (readPiecesInParallel(fd, buffer.data(), expected, pieces, path)) used = expected;
-    if (::lseek(fd, static_cast<off_t>(used), SEEK_SET) < 0) raiseErrno(errno, path);
-  }
   for (;;) {
     if (used == buffer.size()) buffer.grow(buffer.size() + std::max<std::size_t>(buffer.size(), 65536), used);
     ssize_t n = ::read(fd, buffer.data() + used, buffer.size() - used);

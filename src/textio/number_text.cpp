@@ -39,13 +39,12 @@ constexpr std::int64_t kExponentCap = 100000;
 // The general way for a number text whose grammar is checked: number is the
 // text after the sign, point the place of the separator in it (or npos). Kept
 // out of line, so that the quick way of parseRealText stays a small leaf.
-[[gnu::noinline]] RealText convertGeneral(std::string_view number, std::size_t point, char decimalSeparator,
-                                          bool negative) {
+[[gnu::noinline]] RealText convertGeneral(std::string_view number, std::size_t point,
+                                          std::string_view decimalSeparator, bool negative) {
   RealText result;
   std::string normal;
-  if (point != std::string_view::npos && decimalSeparator != '.') {
-    normal.assign(number);
-    normal[point] = '.';
+  if (point != std::string_view::npos && decimalSeparator != ".") {
+    normal.assign(number.substr(0, point)).append(".").append(number.substr(point + decimalSeparator.size()));
     number = normal;
   }
   float value = 0.0f;
@@ -99,7 +98,56 @@ std::optional<std::int32_t> parseIntegerText(std::string_view text) {
   return static_cast<std::int32_t>(negative ? -value : value);
 }
 
-RealText parseRealStart(std::string_view text, char decimalSeparator, std::size_t& stop) {
+bool parseExactDecimal(const char* p, const char* const end, const char decimalSeparator, float& value) {
+  bool negative = false;
+  if (p != end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+  std::uint64_t mantissa = 0;
+  const char* const start = p;
+  unsigned digit = 0;
+  while (p != end && (digit = static_cast<unsigned char>(*p) - unsigned{'0'}) <= 9) {
+    mantissa = mantissa * 10 + digit;
+    ++p;
+  }
+  std::ptrdiff_t fractionDigits = 0;
+  std::ptrdiff_t digits = p - start;
+  if (p != end && *p == decimalSeparator) {
+    const char* const fraction = ++p;
+    while (p != end && (digit = static_cast<unsigned char>(*p) - unsigned{'0'}) <= 9) {
+      mantissa = mantissa * 10 + digit;
+      ++p;
+    }
+    fractionDigits = p - fraction;
+    digits += fractionDigits;
+  }
+  if (digits == 0 || digits > kMaxMantissaDigits) return false;
+  int exponent = 0;
+  if (p != end && (*p == 'E' || *p == 'e')) {
+    ++p;
+    const bool exponentNegative = p != end && *p == '-';
+    if (p != end && (*p == '+' || *p == '-')) ++p;
+    const char* const exponentStart = p;
+    while (p != end && (digit = static_cast<unsigned char>(*p) - unsigned{'0'}) <= 9 && p - exponentStart < 4) {
+      exponent = exponent * 10 + static_cast<int>(digit);
+      ++p;
+    }
+    if (p == exponentStart) return false;
+    if (exponentNegative) exponent = -exponent;
+  }
+  if (p != end) return false;
+  std::int64_t scale = mantissa == 0 ? 0 : exponent - fractionDigits;
+  while (mantissa > kMaxExactMantissa && mantissa % 10 == 0) {
+    mantissa /= 10;
+    ++scale;
+  }
+  if (mantissa > kMaxExactMantissa || scale < -kMaxExactPower || scale > kMaxExactPower) return false;
+  float result = static_cast<float>(mantissa);
+  if (scale > 0) result *= kExactPowersOfTen[scale];
+  if (scale < 0) result /= kExactPowersOfTen[-scale];
+  value = negative ? -result : result;
+  return true;
+}
+
+RealText parseRealText(std::string_view text, std::string_view decimalSeparator) {
   RealText result;
   // Check the grammar in place and gather the digits of the mantissa into an
   // integer on the way, while they fit 64 bits.
@@ -115,8 +163,10 @@ RealText parseRealStart(std::string_view text, char decimalSeparator, std::size_
   std::ptrdiff_t digits = p - numberStart;
   const char* point = nullptr;
   std::ptrdiff_t fractionDigits = 0;
-  if (p != end && *p == decimalSeparator) {
-    point = p++;
+  if (!decimalSeparator.empty() && static_cast<std::size_t>(end - p) >= decimalSeparator.size() &&
+      std::string_view(p, decimalSeparator.size()) == decimalSeparator) {
+    point = p;
+    p += decimalSeparator.size();
     const char* fractionStart = p;
     for (; p != end && (digit = static_cast<unsigned char>(*p) - static_cast<unsigned>('0')) <= 9; ++p)
       mantissa = mantissa * 10 + digit;
@@ -135,7 +185,7 @@ RealText parseRealStart(std::string_view text, char decimalSeparator, std::size_
     if (p == exponentStart) return result;
     if (exponentNegative) exponent = -exponent;
   }
-  stop = static_cast<std::size_t>(p - text.data());
+  if (p != end) return result;  // more than a number
   const char* const numberEnd = p;
 
   // Quick way (Clinger's): a mantissa and a power of ten that single precision
@@ -159,12 +209,6 @@ RealText parseRealStart(std::string_view text, char decimalSeparator, std::size_
   return convertGeneral(std::string_view(numberStart, static_cast<std::size_t>(numberEnd - numberStart)),
                         point ? static_cast<std::size_t>(point - numberStart) : std::string_view::npos,
                         decimalSeparator, negative);
-}
-
-RealText parseRealText(std::string_view text, char decimalSeparator) {
-  std::size_t stop = 0;
-  RealText result = parseRealStart(text, decimalSeparator, stop);
-  return stop == text.size() ? result : RealText{};
 }
 
 }  // namespace mervox

@@ -19,10 +19,13 @@ struct RealText {
 // A real text: optional sign, digits with an optional separator among them (at
 // least one digit), then optionally E or e, an optional sign and digits. The
 // value is rounded once to single precision; an overflow is reported as such.
-RealText parseRealText(std::string_view text, char decimalSeparator = '.');
+// The separator may take more than one byte (as some locales' do).
+RealText parseRealText(std::string_view text, std::string_view decimalSeparator = ".");
 
-// The real number at the start of text, read as far as the grammar above
-// goes: stop is where it ends (set only when the text starts with one).
-RealText parseRealStart(std::string_view text, char decimalSeparator, std::size_t& stop);
+// The quick way of parseRealText for the text [p, end) with a separator of
+// one character: true, with the value, for the numbers whose mantissa and
+// power of ten single precision holds exactly (nearly all numbers of a
+// table); false for every other text, which parseRealText then takes.
+bool parseExactDecimal(const char* p, const char* end, char decimalSeparator, float& value);
 
 }  // namespace mervox

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -14,18 +15,56 @@
 
 namespace mervox {
 
+// The bytes of one input file as it was read, with the path the job named it
+// by. Tables whose records view these bytes hold them as long as they live.
+class FileText {
+ public:
+  FileText(std::string path, FileBuffer bytes, std::size_t length);
+
+  const std::string& path() const { return path_; }
+  const char* data() const { return bytes_.data(); }
+  // The readable text: up to the end of the file or its first Ctrl-Z.
+  std::size_t end() const { return end_; }
+  bool lfLineEnds() const { return lfMode_; }
+  // The 1-based line of the character at pos.
+  int lineAt(std::size_t pos) const;
+
+ private:
+  std::string path_;
+  FileBuffer bytes_;  // the file's bytes, then at least one byte of room
+  std::size_t length_ = 0;
+  std::size_t end_ = 0;
+  bool lfMode_ = false;
+};
+
+// The quick way of the integer read: a minus sign perhaps and at most nine
+// decimal digits (which stay within 32 bits) at p, ended by a blank or a
+// control character. Their value kept to 16 bits, and where they end; nullptr
+// for any other text. The text must be followed by a blank (a file's text is:
+// by its Ctrl-Z or a null), so the scan needs no bound.
+inline const char* readShortDecimal(const char* p, std::int16_t& value) {
+  const bool negative = *p == '-';
+  p += negative;
+  const char* const digits = p;
+  std::uint32_t magnitude = 0;
+  for (unsigned digit; p - digits < 9 && (digit = static_cast<unsigned char>(*p) - unsigned{'0'}) <= 9; ++p)
+    magnitude = magnitude * 10 + digit;
+  if (p == digits || static_cast<unsigned char>(*p) > 32) return nullptr;
+  if (negative) magnitude = 0u - magnitude;
+  value = static_cast<std::int16_t>(static_cast<std::uint16_t>(magnitude & 0xFFFFu));
+  return p;
+}
+
 class TextReader {
  public:
   // Reads the whole file through the layer; raises the layer's error for it.
   static TextReader open(FileLayer& files, const std::string& path);
-  TextReader(std::string path, std::string bytes);
-  // The memory of the bytes is kept for the next file opened on this thread.
-  ~TextReader();
-  TextReader(TextReader&&) = default;
-  TextReader& operator=(TextReader&&) = default;
+  TextReader(std::string path, std::string_view bytes);
 
-  const std::string& path() const { return path_; }
-  bool lfLineEnds() const { return lfMode_; }
+  const std::string& path() const { return text_->path(); }
+  bool lfLineEnds() const { return text_->lfLineEnds(); }
+  // The file's bytes, for records that keep views of them.
+  const std::shared_ptr<const FileText>& text() const { return text_; }
 
   // No character left, or the next one is Ctrl-Z.
   bool eof() const { return pos_ >= end_; }
@@ -35,43 +74,47 @@ class TextReader {
   char peekChar() const { return pos_ < end_ ? bytes_[pos_] : '\x1a'; }
 
   // The unread text up to the end or the Ctrl-Z, for readers that scan ahead.
-  std::string_view rest() const { return std::string_view(bytes_.data() + pos_, end_ - pos_); }
+  std::string_view rest() const { return std::string_view(bytes_ + pos_, end_ - pos_); }
   // Consumes count characters of rest().
   void advance(std::size_t count) { pos_ += count; }
 
   // The characters up to the line end (not consumed), at most 255 of them.
-  std::string readLine();
+  std::string_view readLine();
   // Passes over the rest of the line and its line end; stops before Ctrl-Z.
   void skipLine();
   // readLine followed by skipLine: one whole line.
-  std::string readWholeLine();
+  std::string_view readWholeLine();
 
   // The numeric reads: blanks and control characters are passed over, then the
   // number's text is read up to the next such character. An empty read at the
   // end of the file gives 0; a text that is no number raises
   // "Invalid numeric input" at the line where the text starts.
-  std::int16_t readInteger();
+  std::int16_t readInteger() {
+    // Most numbers of a table stand right where the read starts.
+    std::int16_t value;
+    const char* const end = readShortDecimal(bytes_ + pos_, value);
+    if (end == nullptr) return readIntegerSlowly();
+    pos_ = static_cast<std::size_t>(end - bytes_);
+    return value;
+  }
   float readReal();
 
   std::size_t position() const { return pos_; }
   // The 1-based line of the character at pos.
-  int lineAt(std::size_t pos) const;
+  int lineAt(std::size_t pos) const { return text_->lineAt(pos); }
   // Raises message at the line of the character at pos.
   [[noreturn]] void fail(std::string_view message, std::size_t pos) const;
 
  private:
+  explicit TextReader(std::shared_ptr<const FileText> text);
+  std::int16_t readIntegerSlowly();
   std::size_t skipToNumber();
   std::string_view takeNumberText(std::size_t maxLength);
 
-  TextReader(std::string path, FileBuffer buffer, std::size_t length);
-  void findTextEnd();
-
-  std::string path_;
-  FileBuffer bytes_;  // the file's bytes, then at least one byte of room
-  std::size_t length_ = 0;
+  std::shared_ptr<const FileText> text_;
+  const char* bytes_;  // text_'s bytes
   std::size_t pos_ = 0;
   std::size_t end_ = 0;
-  bool lfMode_ = false;
 };
 
 }  // namespace mervox

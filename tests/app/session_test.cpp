@@ -78,13 +78,15 @@ TEST(Status, TextsAreCutAt255Bytes) {
 
 TEST(Lists, ARecordLivesWhileAnyListRefersToIt) {
   TestSession t("");
-  std::weak_ptr<HbAspect> watched;
+  std::weak_ptr<const AspectTable> watched;
   {
-    auto record = std::make_shared<HbAspect>();
+    auto table = std::make_shared<AspectTable>();
+    table->add();
+    const std::shared_ptr<const AspectTable> record = table;
     watched = record;
-    t.session.aspectList.append(record);
-    t.session.matchedList.append(record);
-    t.session.matchedList.append(record);
+    t.session.aspectList.append(record, 0);
+    t.session.matchedList.append(record, 0);
+    t.session.matchedList.append(record, 0);
   }
   t.session.aspectList.clear();
   EXPECT_FALSE(watched.expired());

@@ -1,6 +1,7 @@
 // Loading aspects.tab into the session's aspect list.
 #include <gtest/gtest.h>
 
+#include "app/aspects_file.h"
 #include "aspects/aspects_loader.h"
 #include "support/test_support.h"
 #include "textio/error.h"
@@ -27,7 +28,7 @@ struct Loaded {
     t.chooser.answer(path);
   }
   bool load() { return loadAspectsFromTabFile(t.session); }
-  const HbAspect& at(std::size_t i) { return *t.session.aspectList[i]; }
+  const HbAspect& at(std::size_t i) { return t.session.aspectList[i]; }
 };
 
 TEST(AspectsLoader, ReadsEveryColumnOfARow) {
@@ -77,7 +78,7 @@ TEST(AspectsLoader, ExtraSetsEndAtAKeyOfZero) {
 
 TEST(AspectsLoader, HeaderOnlyGivesAnEmptyList) {
   Loaded l(kHeader + "\r\n");
-  l.t.session.aspectList.append(std::make_shared<HbAspect>());
+  test::appendBlankRecords(l.t.session.aspectList);
   ASSERT_TRUE(l.load());
   EXPECT_TRUE(l.t.session.aspectList.empty());
 }
@@ -150,8 +151,7 @@ TEST(AspectsLoader, AnEmptyLastLineStartsOneMoreRowThatFails) {
 TEST(AspectsLoader, CancelLeavesTheListAsItWas) {
   TempDir dir;
   TestSession t(dir.path(), dir.file("bin/mervox"));
-  auto kept = std::make_shared<HbAspect>();
-  t.session.aspectList.append(kept);
+  const HbAspect* kept = &test::appendBlankRecords(t.session.aspectList);
   EXPECT_FALSE(loadAspectsFromTabFile(t.session));
   ASSERT_EQ(t.chooser.shown.size(), 1u);
   EXPECT_EQ(t.chooser.shown[0].dialog.title, "Choose an aspects tab file to read the aspects from");
@@ -159,13 +159,13 @@ TEST(AspectsLoader, CancelLeavesTheListAsItWas) {
   EXPECT_EQ(t.chooser.shown[0].dialog.filter, "Tab files (*.tab)|*.tab");
   EXPECT_EQ(t.status.texts, std::vector<std::string>{"Starting..."});
   ASSERT_EQ(t.session.aspectList.size(), 1u);
-  EXPECT_EQ(t.session.aspectList[0], kept);
+  EXPECT_EQ(&t.session.aspectList[0], kept);
 }
 
 TEST(AspectsLoader, AFileThatCannotBeOpenedLeavesTheListAsItWas) {
   TempDir dir;
   TestSession t(dir.path());
-  t.session.aspectList.append(std::make_shared<HbAspect>());
+  test::appendBlankRecords(t.session.aspectList);
   t.chooser.answer(dir.file("missing.tab"));
   EXPECT_THROW(loadAspectsFromTabFile(t.session), Error);
   EXPECT_EQ(t.session.aspectList.size(), 1u);

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "aspects/field_reader.h"
+#include "support/test_support.h"
 #include "textio/error.h"
 
 namespace mervox {
@@ -85,22 +86,22 @@ std::uint32_t bits(float f) {
 }
 
 TEST(ParseBound, KeywordsAndNumbers) {
-  EXPECT_EQ(bits(parseBound("MIN", '.')), 0xFF7FC99Eu);
-  EXPECT_EQ(bits(parseBound("FLT_MIN", '.')), 0xFF7FC99Eu);
-  EXPECT_EQ(bits(parseBound("MAX", '.')), 0x7F7FC99Eu);
-  EXPECT_EQ(bits(parseBound("FLT_MAX", '.')), 0x7F7FC99Eu);
-  EXPECT_EQ(bits(parseBound("PI*2", '.')), 0x40C90FDBu);
+  EXPECT_EQ(bits(parseBound("MIN", ".")), 0xFF7FC99Eu);
+  EXPECT_EQ(bits(parseBound("FLT_MIN", ".")), 0xFF7FC99Eu);
+  EXPECT_EQ(bits(parseBound("MAX", ".")), 0x7F7FC99Eu);
+  EXPECT_EQ(bits(parseBound("FLT_MAX", ".")), 0x7F7FC99Eu);
+  EXPECT_EQ(bits(parseBound("PI*2", ".")), 0x40C90FDBu);
   const std::vector<std::pair<std::string, float>> cases = {
       {"", 0.0f},     {"x", 0.0f},      {" 2.5 ", 2.5f},  {" MAX", 0.0f},  {"-1E2", -100.0f},
       {"1e39", 0.0f}, {"1.5x", 0.0f},   {"\t1", 0.0f},   {"+.5", 0.5f},   {"3", 3.0f},
   };
-  for (const auto& [text, value] : cases) EXPECT_EQ(parseBound(text, '.'), value) << text;
+  for (const auto& [text, value] : cases) EXPECT_EQ(parseBound(text, "."), value) << text;
 }
 
 TEST(ParseBound, UsesTheGivenDecimalSeparator) {
-  EXPECT_EQ(parseBound("1,5", ','), 1.5f);
-  EXPECT_EQ(parseBound("1.5", ','), 0.0f);
-  EXPECT_EQ(parseBound("1,5", '.'), 0.0f);
+  EXPECT_EQ(parseBound("1,5", ","), 1.5f);
+  EXPECT_EQ(parseBound("1.5", ","), 0.0f);
+  EXPECT_EQ(parseBound("1,5", "."), 0.0f);
 }
 
 // The separator comes from the environment's locale names, never from the
@@ -109,15 +110,11 @@ class DecimalSeparator : public ::testing::Test {
  protected:
   void SetUp() override {
     saved_ = {get("LC_ALL"), get("LC_NUMERIC"), get("LANG"), get("LOCPATH")};
-    std::string loc = std::string(MERVOX_BINARY_DIR) + "/loc";
-    std::filesystem::create_directories(loc);
-    // Tests run in parallel processes: one builds the locale, the others wait.
-    std::string command = "flock " + loc + "/.lock sh -c '[ -e " + loc + "/de_DE.UTF-8/LC_NUMERIC ] || localedef -i de_DE -c -f UTF-8 " + loc + "/de_DE.UTF-8' >/dev/null 2>&1";
-    {
-      if (std::system(command.c_str()) != 0 && !std::filesystem::exists(loc + "/de_DE.UTF-8/LC_NUMERIC"))
-        GTEST_SKIP() << "localedef cannot build de_DE.UTF-8";
-    }
-    ::setenv("LOCPATH", loc.c_str(), 1);
+    // A comma locale, and one whose separator takes two bytes in UTF-8
+    // (U+066B, the Arabic decimal separator).
+    std::optional<std::string> loc = test::builtLocale("de_DE", "de_DE.UTF-8");
+    if (!loc || !test::builtLocale("ps_AF", "ps_AF.UTF-8")) GTEST_SKIP() << "localedef cannot build the locales";
+    ::setenv("LOCPATH", loc->c_str(), 1);
   }
   void TearDown() override {
     const char* names[] = {"LC_ALL", "LC_NUMERIC", "LANG", "LOCPATH"};
@@ -136,16 +133,16 @@ class DecimalSeparator : public ::testing::Test {
 TEST_F(DecimalSeparator, FirstNonEmptyOfLcAllLcNumericLang) {
   struct Case {
     const char *lcAll, *lcNumeric, *lang;
-    char separator;
+    std::string separator;
   };
   const std::vector<Case> cases = {
-      {"", "", "", '.'},
-      {"", "", "de_DE.UTF-8", ','},
-      {"", "de_DE.UTF-8", "C", ','},
-      {"C", "de_DE.UTF-8", "de_DE.UTF-8", '.'},
-      {"de_DE.UTF-8", "C", "C", ','},
-      {"POSIX", "", "", '.'},
-      {"xx_NOWHERE", "", "", '.'},
+      {"", "", "", "."},
+      {"", "", "de_DE.UTF-8", ","},
+      {"", "de_DE.UTF-8", "C", ","},
+      {"C", "de_DE.UTF-8", "de_DE.UTF-8", "."},
+      {"de_DE.UTF-8", "C", "C", ","},
+      {"POSIX", "", "", "."},
+      {"xx_NOWHERE", "", "", "."},
   };
   for (const auto& c : cases) {
     ::setenv("LC_ALL", c.lcAll, 1);
@@ -155,6 +152,18 @@ TEST_F(DecimalSeparator, FirstNonEmptyOfLcAllLcNumericLang) {
   }
 }
 
+TEST_F(DecimalSeparator, ASeparatorOfSeveralBytesIsTakenWhole) {
+  const std::string arabic = "\xD9\xAB";
+  ::setenv("LC_ALL", "ps_AF.UTF-8", 1);
+  const std::string separator = decimalSeparatorFromEnvironment();
+  EXPECT_EQ(separator, arabic);
+  const std::vector<std::pair<std::string, float>> cases = {
+      {"1" + arabic + "5", 1.5f}, {"-0" + arabic + "25", -0.25f}, {" 2" + arabic + "5 ", 2.5f},
+      {"1.5", 0.0f},              {"1\xD9" "5", 0.0f},             {"1" + arabic + arabic + "5", 0.0f},
+  };
+  for (const auto& [text, value] : cases) EXPECT_EQ(parseBound(text, separator), value) << text;
+}
+
 TEST_F(DecimalSeparator, TheProcessLocaleDoesNotMatter) {
   ::setenv("LC_ALL", "", 1);
   ::setenv("LC_NUMERIC", "", 1);
@@ -162,8 +171,8 @@ TEST_F(DecimalSeparator, TheProcessLocaleDoesNotMatter) {
   const char* before = std::setlocale(LC_ALL, nullptr);
   std::string saved = before ? before : "C";
   if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "cannot switch the C locale";
-  EXPECT_EQ(decimalSeparatorFromEnvironment(), '.');
-  EXPECT_EQ(parseBound("2.5", '.'), 2.5f);
+  EXPECT_EQ(decimalSeparatorFromEnvironment(), ".");
+  EXPECT_EQ(parseBound("2.5", "."), 2.5f);
   std::setlocale(LC_ALL, saved.c_str());
 }
 

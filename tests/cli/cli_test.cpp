@@ -30,6 +30,24 @@ TEST(Cli, HelpAndVersionGoToStdout) {
   EXPECT_NE(sub.out.find("--check"), std::string::npos);
 }
 
+// The bounds of set 0 are read with the separator of the user's locale,
+// whatever its length in bytes: here U+066B, two bytes in UTF-8.
+TEST(Cli, BoundsTakeTheLocalesSeparatorOfAnyLength) {
+  std::optional<std::string> loc = test::builtLocale("ps_AF", "ps_AF.UTF-8");
+  if (!loc) GTEST_SKIP() << "localedef cannot build ps_AF.UTF-8";
+  TempDir dir;
+  dir.write("aspects.tab",
+            test::crlf({kHeader, "kBagX\tname\t1\t1\t2\t3\t4\t5\t1\xD9\xAB" "5\t-0\xD9\xAB" "25\t1.5\t7\t0\t0\tTRUE\t"
+                                 "FALSE\tbag.x\t1\t0"}));
+  // glibc's newlocale keeps the list of LOCPATH that it parsed for the whole
+  // process; a sanitizer build's leak check would report it at exit.
+  auto r = runCommand("ASAN_OPTIONS=detect_leaks=0 LC_ALL=ps_AF.UTF-8 LOCPATH='" + *loc + "' " + cli() + " generate-code",
+                      dir.path());
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(test::readBytes(dir.file("ugenkeys.pas")).find("  aspect.addUnitsAndBounds(0, 2, 3, 4, 5, 1.5, -0.25, 0.0, 7.0, 0);\r\n"),
+            std::string::npos);
+}
+
 TEST(Cli, UsageErrorsExitWithTwo) {
   TempDir dir;
   for (std::string args : {"", "generate-code --bogus", "generate-code --aspects", "frobnicate"}) {

@@ -31,7 +31,7 @@ std::string compileAndRun(const std::string& dir) {
 // The number of aspects that the generated units create: all but the garden's.
 std::string createdCount(const AspectList& aspects) {
   std::size_t created = 0;
-  for (const auto& aspect : aspects) created += aspect->fieldIDName.view().find("kGarden") != 0;
+  for (const HbAspect& aspect : aspects) created += aspect.fieldIDName.find("kGarden") != 0;
   return std::to_string(created) + "\n";
 }
 

@@ -103,7 +103,8 @@ TEST(Overflow, OneRowMoreThanAListHolds) {
   }
 }
 
-// matchedList takes two entries per matched pair: 8,184 pairs fill it.
+// matchedList takes two entries per matched pair: 8,184 pairs fill it; the
+// error of the 8,185th names its aspect's row.
 TEST(Overflow, MatchedPairsBeyondWhatTheMatchedListHolds) {
   for (int pairs : {kCapacity / 2, kCapacity / 2 + 1}) {
     Workspace ws;
@@ -125,7 +126,9 @@ TEST(Overflow, MatchedPairsBeyondWhatTheMatchedListHolds) {
       continue;
     }
     EXPECT_EQ(r.status, 1) << context;
-    EXPECT_EQ(r.err, "mervox-cli: List index out of bounds.\n") << context;
+    // The error names the row of the aspect whose pair did not fit (after the header line).
+    EXPECT_EQ(r.err, "mervox-cli: aspects.tab:" + std::to_string(pairs + 1) + ": List index out of bounds.\n")
+        << context;
     // The report keeps the lines written before the pair that did not fit.
     expected["asp_rep.txt"] = mismatches;
     expectFiles(ws.snapshot(), expected, context);

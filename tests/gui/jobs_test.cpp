@@ -8,7 +8,9 @@
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
+#include <map>
 #include <qpa/qwindowsysteminterface.h>
+#include <set>
 
 #include "gui_test_support.h"
 
@@ -59,6 +61,7 @@ class JobsTest : public QObject {
   void noChangeDirStaysAfterGroupsDialog();
   void readOnlyGroupReport();
   void errorBox();
+  void matchedPairsOverflowNamesTheAspectsRow();
   void recordsReleasedOnce();
   void overlappingClicksAreIgnored();
   void closeDuringJobWaitsForItsEnd();
@@ -138,13 +141,18 @@ void JobsTest::cancelLeavesStartingAndLists() {
   std::string chosen = w.dir.write("tables/aspects.tab", twoAspects());
   w.chooser.answer(chosen);
   w.click(Control::generateCode);
-  std::vector<AspectRef> before = w.form->session().aspectList.items();
+  auto recordsOf = [](const AspectList& list) {
+    std::vector<const HbAspect*> records;
+    for (const HbAspect& r : list) records.push_back(&r);
+    return records;
+  };
+  const std::vector<const HbAspect*> before = recordsOf(w.form->session().aspectList);
   QCOMPARE(before.size(), std::size_t(2));
   w.chooser.answer(std::nullopt);
   w.click(Control::generateCode);
   QCOMPARE(w.chooser.shown.size(), std::size_t(2));
   QCOMPARE(w.status(), QStringLiteral("Starting..."));
-  QVERIFY(w.form->session().aspectList.items() == before);
+  QVERIFY(recordsOf(w.form->session().aspectList) == before);
   QVERIFY(w.form->session().variableList.empty() && w.form->session().matchedList.empty() &&
           w.form->session().groupList.empty());
   QVERIFY(w.errors.shown.empty() && w.messages.shown.empty());
@@ -226,8 +234,28 @@ void JobsTest::errorBox() {
   QCOMPARE(w.status(), QStringLiteral("Finished. Close window to quit."));
 }
 
+// matchedList takes two entries per pair: the error of the 8,185th pair names
+// the row of its aspect in the box's details.
+void JobsTest::matchedPairsOverflowNamesTheAspectsRow() {
+  test::TestWindow w;
+  const int pairs = int(kListCapacity / 2) + 1;
+  std::vector<std::string> rows{"identifier\tname"}, declarations{"{ access->item }"};
+  for (int i = 0; i < pairs; ++i) {
+    rows.push_back(test::aspectRow("kPlantV" + std::to_string(i), "item.v" + std::to_string(i)));
+    declarations.push_back("v" + std::to_string(i) + ": single;");
+  }
+  std::string table = w.dir.write("bin/aspects.tab", crlf(rows));
+  w.dir.write("work/uhrecs.pas", pascalBlock(declarations));
+  w.dir.write("work/uhsketch.pas", pascalBlock({}));
+  w.dir.write("work/uhsack.pas", pascalBlock({}));
+  w.click(Control::generateReport);
+  QCOMPARE(w.errors.shown.size(), std::size_t(1));
+  QCOMPARE(w.errors.shown[0].text, std::string("List index out of bounds."));
+  QCOMPARE(w.errors.shown[0].details, table + ":" + std::to_string(pairs + 1));
+}
+
 void JobsTest::recordsReleasedOnce() {
-  std::vector<std::weak_ptr<HbAspect>> records;
+  std::vector<std::weak_ptr<const AspectTable>> records;  // the tables that hold them
   {
     test::TestWindow w;
     w.dir.write("bin/aspects.tab", twoAspects());
@@ -238,18 +266,20 @@ void JobsTest::recordsReleasedOnce() {
     QCOMPARE(w.status(), QStringLiteral("File asp_rep.txt written."));
     Session& s = w.form->session();
     QVERIFY(!s.matchedList.empty());
-    // Records are made in blocks that share one count of references.
-    std::map<HbAspect*, long> references;
-    std::map<std::weak_ptr<HbAspect>, long, std::owner_less<>> blockReferences;
-    for (AspectList* list : {&s.aspectList, &s.variableList, &s.matchedList, &s.groupList})
-      for (const AspectRef& record : *list) {
-        ++references[record.get()];
-        ++blockReferences[record];
-        records.push_back(record);
+    // Records are held in tables, one a file, that the lists refer to.
+    std::map<const HbAspect*, long> references;
+    std::map<std::weak_ptr<const AspectTable>, long, std::owner_less<>> tableReferences;
+    for (AspectList* list : {&s.aspectList, &s.variableList, &s.matchedList}) {
+      std::set<const AspectTable*> tables;
+      for (std::size_t i = 0; i < list->size(); ++i) {
+        ++references[&(*list)[i]];
+        if (tables.insert(list->table(i).get()).second) ++tableReferences[list->table(i)];
+        records.push_back(list->table(i));
       }
-    // Some record stands in more than one list; each block is held by its lists alone.
+    }
+    // Some record stands in more than one list; each table is held by its lists alone.
     QVERIFY(std::any_of(references.begin(), references.end(), [](auto& r) { return r.second > 1; }));
-    for (const auto& [block, count] : blockReferences) QCOMPARE(block.use_count(), count);
+    for (const auto& [table, count] : tableReferences) QCOMPARE(table.use_count(), count);
   }
   for (const auto& record : records) QVERIFY(record.expired());
 }

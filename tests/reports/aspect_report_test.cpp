@@ -19,7 +19,7 @@ const std::string kAspectsHeading = "in aspects.tab but not in uhrecs.pas or uhs
 
 std::vector<std::string> accessesOf(const AspectList& list) {
   std::vector<std::string> result;
-  for (const AspectRef& r : list) result.push_back(r->fieldIDName + "|" + r->fieldAccess);
+  for (const HbAspect& r : list) result.push_back(std::string(r.fieldIDName) + "|" + std::string(r.fieldAccess));
   return result;
 }
 
@@ -99,12 +99,14 @@ TEST(AspectReport, ReleasesEverySharedRecordOnce) {
   folder.writeSources(pascalBlock({"a: single;", "b: single;", "c: single;"}), pascalBlock({"a: single;"}));
   Session& s = folder.session();
   generateReport(s);
-  std::vector<std::weak_ptr<HbAspect>> records;
+  std::vector<std::weak_ptr<const AspectTable>> records;  // the tables that hold the records
   for (AspectList* list : {&s.aspectList, &s.variableList, &s.matchedList})
-    for (const AspectRef& r : *list) records.push_back(r);
+    for (std::size_t i = 0; i < list->size(); ++i) records.push_back(list->table(i));
   ASSERT_EQ(s.matchedList.size(), 8u);
   // kA, matched by both a's, is held twice by matchedList.
-  EXPECT_EQ(std::count(s.matchedList.begin(), s.matchedList.end(), s.matchedList[0]), 2);
+  EXPECT_EQ(std::count_if(s.matchedList.begin(), s.matchedList.end(),
+                          [&](const HbAspect& r) { return &r == &s.matchedList[0]; }),
+            2);
   EXPECT_TRUE(s.aspectList.empty());
   s.matchedList.clear();
   s.variableList.clear();
@@ -215,7 +217,8 @@ TEST(AspectReport, WriteErrorKeepsWhatWasWritten) {
 }
 
 // matchedList takes two entries per pair: the 8,185th pair overflows it. The
-// error has no input row to name; the report keeps the lines written so far.
+// error names the row of the aspect whose pair did not fit; the report keeps
+// the lines written so far.
 TEST(AspectReport, MatchedListOverflow) {
   const std::size_t pairs = kListCapacity / 2 + 1;
   test::ReportFolder folder;
@@ -233,8 +236,8 @@ TEST(AspectReport, MatchedListOverflow) {
     FAIL() << "no error";
   } catch (const Error& e) {
     EXPECT_EQ(e.message(), "List index out of bounds");
-    EXPECT_EQ(e.file(), "");
-    EXPECT_EQ(e.line(), 0);
+    EXPECT_EQ(e.file(), folder.dir.file("aspects.tab"));
+    EXPECT_EQ(e.line(), static_cast<int>(pairs + 1));  // after the header line
   }
   EXPECT_EQ(s.matchedList.size(), kListCapacity);
   EXPECT_EQ(s.aspectList.size(), pairs);

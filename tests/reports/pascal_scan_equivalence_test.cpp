@@ -98,7 +98,8 @@ std::vector<Record> scan(const std::string& text) {
   AspectList list;
   scanPascalVariables(f, list);
   std::vector<Record> records;
-  for (const AspectRef& r : list) records.push_back({r->fieldIDName.str(), r->fieldAccess.str(), r->fieldType, r->indexType});
+  for (const HbAspect& r : list)
+    records.push_back({std::string(r.fieldIDName), std::string(r.fieldAccess), r.fieldType, r.indexType});
   return records;
 }
 

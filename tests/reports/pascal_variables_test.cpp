@@ -25,7 +25,8 @@ void PrintTo(const Variable& v, std::ostream* os) {
 
 std::vector<Variable> variablesOf(const AspectList& list) {
   std::vector<Variable> result;
-  for (const AspectRef& r : list) result.push_back({r->fieldIDName.str(), r->fieldType, r->indexType, r->fieldAccess.str()});
+  for (const HbAspect& r : list)
+    result.push_back({std::string(r.fieldIDName), r.fieldType, r.indexType, std::string(r.fieldAccess)});
   return result;
 }
 
@@ -224,7 +225,7 @@ TEST(ReadPascalVariables, AsksByDialogAndMovesTheCurrentDirectory) {
 TEST(ReadPascalVariables, CancelChangesNothing) {
   test::ReportFolder folder;
   Session& s = folder.session();
-  s.variableList.append(std::make_shared<HbAspect>());
+  test::appendBlankRecords(s.variableList);
   EXPECT_FALSE(readPascalVariables(s, "uhsack.pas"));
   EXPECT_EQ(s.variableList.size(), 1u);
   EXPECT_TRUE(folder.run->status.texts.empty());
@@ -234,7 +235,7 @@ TEST(ReadPascalVariables, FullListNamesTheDeclarationLine) {
   test::ReportFolder folder;
   folder.writeSources(pascalBlock({"{ access->pFlower }", "a: single;", "b: single;"}));
   Session& s = folder.session();
-  for (std::size_t i = 0; i + 3 < kListCapacity; ++i) s.variableList.append(nullptr);
+  test::appendBlankRecords(s.variableList, kListCapacity - 3);
   try {
     readPascalVariables(s, "uhrecs.pas");
     FAIL() << "no error";
@@ -245,7 +246,7 @@ TEST(ReadPascalVariables, FullListNamesTheDeclarationLine) {
   }
   // a's two records and b's female record went in before the list was full.
   ASSERT_EQ(s.variableList.size(), kListCapacity);
-  EXPECT_EQ(s.variableList[kListCapacity - 1]->fieldAccess, "pFlower[kGenderFemale].b");
+  EXPECT_EQ(s.variableList[kListCapacity - 1].fieldAccess, "pFlower[kGenderFemale].b");
 }
 
 }  // namespace

@@ -24,14 +24,33 @@ struct Outcome {
   std::vector<std::string> lists;     // every list's records, described
 };
 
-std::string describe(const AspectList& list) {
+// The records of a list, as pointers to them: the reference scans below
+// work on these, so that a record is the same record wherever it stands.
+using Records = std::vector<const HbAspect*>;
+
+Records recordsOf(const AspectList& list) {
+  Records records;
+  for (const HbAspect& r : list) records.push_back(&r);
+  return records;
+}
+
+std::string describe(const Records& records) {
   std::string text;
-  for (const AspectRef& r : list)
-    text += r->fieldIDName + "|" + std::to_string(r->fieldID) + "|" + std::to_string(r->fieldType) + "|" +
-            std::to_string(r->indexType) + "|" + r->fieldAccess + "|" + std::to_string(r->firstFlag) +
-            std::to_string(r->secondFlag) + "\n";
+  for (const HbAspect* r : records)
+    text += std::string(r->fieldIDName) + "|" + std::to_string(r->fieldID) + "|" + std::to_string(r->fieldType) +
+            "|" + std::to_string(r->indexType) + "|" + std::string(r->fieldAccess) + "|" +
+            std::to_string(r->firstFlag) + std::to_string(r->secondFlag) + "\n";
   return text;
 }
+std::string describe(const AspectList& list) { return describe(recordsOf(list)); }
+
+std::string describe(const std::vector<GroupRow>& rows) {
+  std::string text;
+  for (const GroupRow& r : rows)
+    text += std::string(r.fieldIDName) + "|" + std::to_string(r.firstFlag) + std::to_string(r.secondFlag) + "\n";
+  return text;
+}
+std::string describe(const GroupList& list) { return describe(std::vector<GroupRow>(list.begin(), list.end())); }
 
 std::vector<std::string> statusesFrom(const std::vector<std::string>& texts, const std::string& first) {
   auto it = std::find(texts.begin(), texts.end(), first);
@@ -39,8 +58,9 @@ std::vector<std::string> statusesFrom(const std::vector<std::string>& texts, con
 }
 
 // The rows of a table's text after its header line.
-AspectList tableRows(const std::string& text, void (*readRows)(TextReader&, AspectList&)) {
-  AspectList rows;
+template <typename List>
+List tableRows(const std::string& text, void (*readRows)(TextReader&, List&)) {
+  List rows;
   TextReader f("table", text);
   f.readWholeLine();
   readRows(f, rows);
@@ -69,42 +89,41 @@ std::string referenceKey(std::string_view access) {
   return key;
 }
 
-Outcome nestedAspectReport(AspectList aspects, AspectList variables) {
+Outcome nestedAspectReport(Records aspects, Records variables) {
   Outcome o;
-  AspectList matched;
+  Records matched;
   o.statuses.push_back("Comparing...");
   const std::size_t n = variables.size();
   for (std::size_t i = 0; i < n; ++i) {
     o.statuses.push_back("Comparing " + std::to_string(i) + "/" + std::to_string(n) + "...");
-    const AspectRef& v = variables[i];
-    for (const AspectRef& a : aspects) {
+    const HbAspect* v = variables[i];
+    for (const HbAspect* a : aspects) {
       if (referenceKey(a->fieldAccess) != referenceKey(v->fieldAccess)) continue;
-      matched.append(a);
-      matched.append(v);
+      matched.push_back(a);
+      matched.push_back(v);
       if (a->fieldType != v->fieldType)
-        o.report += "Aspect " + a->fieldIDName + " has field type " + std::to_string(a->fieldType) + " (" +
+        o.report += "Aspect " + std::string(a->fieldIDName) + " has field type " + std::to_string(a->fieldType) + " (" +
                     fieldTypeName(a->fieldType) + ") in aspects.tab and field type " + std::to_string(v->fieldType) +
                     " (" + fieldTypeName(v->fieldType) + ") in the Pascal file.\r\n";
       if (a->indexType != v->indexType)
-        o.report += "Aspect " + a->fieldIDName + " has index type " + std::to_string(a->indexType) + " (" +
+        o.report += "Aspect " + std::string(a->fieldIDName) + " has index type " + std::to_string(a->indexType) + " (" +
                     indexTypeName(a->indexType) + ") in aspects.tab and index type " + std::to_string(v->indexType) +
                     " (" + indexTypeName(v->indexType) + ") in the Pascal file.\r\n";
     }
   }
-  for (const AspectRef& e : matched) {
-    for (AspectList* list : {&aspects, &variables}) {
-      auto& items = list->items();
-      auto it = std::find(items.begin(), items.end(), e);
-      if (it != items.end()) items.erase(it);
+  for (const HbAspect* e : matched) {
+    for (Records* list : {&aspects, &variables}) {
+      auto it = std::find(list->begin(), list->end(), e);
+      if (it != list->end()) list->erase(it);
     }
   }
   o.statuses.push_back("Writing...");
   o.report += "\r\nin uhrecs.pas or uhsketch.pas or uhsack.pas but not in aspects.tab\r\n";
-  for (const AspectRef& v : variables)
-    o.report += v->fieldIDName + "\t" + std::to_string(v->fieldType) + " " + fieldTypeName(v->fieldType) + "\t" +
-                std::to_string(v->indexType) + " " + indexTypeName(v->indexType) + "\t" + v->fieldAccess + "\t\r\n";
+  for (const HbAspect* v : variables)
+    o.report += std::string(v->fieldIDName) + "\t" + std::to_string(v->fieldType) + " " + fieldTypeName(v->fieldType) + "\t" +
+                std::to_string(v->indexType) + " " + indexTypeName(v->indexType) + "\t" + std::string(v->fieldAccess) + "\t\r\n";
   o.report += "\r\nin aspects.tab but not in uhrecs.pas or uhsketch.pas or uhsack.pas\r\n";
-  for (const AspectRef& a : aspects) o.report += a->fieldIDName + "\t" + a->fieldAccess + "\t\r\n";
+  for (const HbAspect* a : aspects) o.report += std::string(a->fieldIDName) + "\t" + std::string(a->fieldAccess) + "\t\r\n";
   o.statuses.push_back("File asp_rep.txt written.");
   o.lists = {describe(aspects), describe(variables), describe(matched)};
   return o;
@@ -160,7 +179,7 @@ TEST(ReportEquivalence, AspectReportMatchesTheScanOfAllPairs) {
       TextReader f("x.pas", source);
       scanPascalVariables(f, variables);
     }
-    Outcome expected = nestedAspectReport(aspects, variables);
+    Outcome expected = nestedAspectReport(recordsOf(aspects), recordsOf(variables));
 
     Session& s = folder.session();
     generateReport(s);
@@ -172,7 +191,7 @@ TEST(ReportEquivalence, AspectReportMatchesTheScanOfAllPairs) {
 
 // --- The group report, every aspect against every groups row.
 
-Outcome nestedGroupReport(const AspectList& aspects, const AspectList& groups) {
+Outcome nestedGroupReport(const AspectList& aspects, std::vector<GroupRow> groups) {
   Outcome o;
   o.statuses.push_back("Checking...");
   o.report = "Aspects in aspects.tab but not in groups.tab:\r\n\r\n";
@@ -180,20 +199,20 @@ Outcome nestedGroupReport(const AspectList& aspects, const AspectList& groups) {
   for (std::size_t i = 0; i < n; ++i) {
     o.statuses.push_back("Checking " + std::to_string(i) + "/" + std::to_string(n) + "...");
     bool found = false;
-    for (const AspectRef& g : groups) {
-      if (cutAtSingleUnderscore(g->fieldIDName) != cutAtSingleUnderscore(aspects[i]->fieldIDName)) continue;
+    for (GroupRow& g : groups) {
+      if (cutAtSingleUnderscore(g.fieldIDName) != cutAtSingleUnderscore(aspects[i].fieldIDName)) continue;
       found = true;
-      if (g->firstFlag) g->secondFlag = true;
-      g->firstFlag = true;
+      if (g.firstFlag) g.secondFlag = true;
+      g.firstFlag = true;
     }
-    if (!found) o.report += aspects[i]->fieldIDName + "\r\n";
+    if (!found) o.report += std::string(aspects[i].fieldIDName) + "\r\n";
   }
   o.report += "\r\nAspects in groups.tab but not in aspects.tab:\r\n\r\n";
-  for (const AspectRef& g : groups)
-    if (!g->firstFlag) o.report += g->fieldIDName + "\r\n";
+  for (const GroupRow& g : groups)
+    if (!g.firstFlag) o.report += std::string(g.fieldIDName) + "\r\n";
   o.report += "\r\nAspects in groups.tab twice:\r\n\r\n";
-  for (const AspectRef& g : groups)
-    if (g->secondFlag) o.report += g->fieldIDName + "\r\n";
+  for (const GroupRow& g : groups)
+    if (g.secondFlag) o.report += std::string(g.fieldIDName) + "\r\n";
   o.statuses.push_back("File asp_grp.txt written.");
   o.lists = {describe(aspects), describe(groups)};
   return o;
@@ -213,7 +232,9 @@ TEST(ReportEquivalence, GroupReportMatchesTheScanOfAllPairs) {
     folder.dir.write("aspects.tab", tab);
     folder.writeGroups(groupLines);
 
-    Outcome expected = nestedGroupReport(tableRows(tab, readAspectRows), tableRows(crlf(groupLines), readGroupRows));
+    const AspectList aspects = tableRows(tab, readAspectRows);
+    const GroupList groups = tableRows(crlf(groupLines), readGroupRows);
+    Outcome expected = nestedGroupReport(aspects, std::vector<GroupRow>(groups.begin(), groups.end()));
 
     Session& s = folder.session();
     generateGroupAspectsReport(s);

@@ -135,6 +135,14 @@ std::unique_ptr<Replacement> FaultyFiles::createReplacement(const std::string& t
   return replacement;
 }
 
+const HbAspect& appendBlankRecords(AspectList& list, std::size_t count) {
+  auto table = std::make_shared<AspectTable>();
+  for (std::size_t i = 0; i < count; ++i) table->add();
+  const std::shared_ptr<const AspectTable> shared = table;
+  for (std::size_t i = 0; i < count; ++i) list.append(shared, i);
+  return (*table)[0];
+}
+
 TestSession::TestSession(std::string currentDirectory, std::string executablePath)
     : session(status, chooser, messages, files, std::move(currentDirectory), std::move(executablePath)) {}
 
@@ -165,6 +173,17 @@ std::string cliPath() { return std::string(MERVOX_BINARY_DIR) + "/src/cli/mervox
 extern "C" const char* __lsan_default_suppressions() { return "leak:argz_add_sep\nleak:setlocale\n"; }
 
 namespace mervox::test {
+
+std::optional<std::string> builtLocale(const std::string& source, const std::string& name) {
+  const std::string loc = std::string(MERVOX_BINARY_DIR) + "/loc";
+  std::filesystem::create_directories(loc);
+  const std::string built = loc + "/" + name + "/LC_NUMERIC";
+  // Tests run in parallel processes: one builds the locale, the others wait.
+  const std::string command = "flock " + loc + "/.lock sh -c '[ -e " + built + " ] || localedef -i " + source +
+                              " -c -f UTF-8 " + loc + "/" + name + "' >/dev/null 2>&1";
+  if (std::system(command.c_str()) != 0 && !std::filesystem::exists(built)) return std::nullopt;
+  return loc;
+}
 
 std::vector<std::string> crlfLines(const std::string& text) {
   std::vector<std::string> lines;

@@ -85,6 +85,10 @@ class FaultyFiles : public PosixFileLayer {
   std::vector<std::string> opened;  // every path read, in order
 };
 
+// Appends count new records of one table of their own to list (for lists that
+// must hold something before a job); the first of them.
+const HbAspect& appendBlankRecords(AspectList& list, std::size_t count = 1);
+
 // A session over fakes, with its current directory in a temporary folder.
 struct TestSession {
   explicit TestSession(std::string currentDirectory, std::string executablePath = {});
@@ -113,6 +117,11 @@ std::string cliPath();
 }  // namespace mervox::test
 
 namespace mervox::test {
+
+// The folder (for LOCPATH) that holds the locale name (as "de_DE.UTF-8"),
+// built there by localedef from its glibc source (as "de_DE") on first use;
+// nullopt when localedef cannot build it.
+std::optional<std::string> builtLocale(const std::string& source, const std::string& name);
 
 // The lines of a text whose lines end in CR LF, without their line ends.
 std::vector<std::string> crlfLines(const std::string& text);

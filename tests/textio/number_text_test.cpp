@@ -33,7 +33,7 @@ float fromCharsValue(std::string text, char separator) {
 }
 
 void expectSameAsFromChars(const std::string& text, char separator) {
-  RealText real = parseRealText(text, separator);
+  RealText real = parseRealText(text, std::string_view(&separator, 1));
   ASSERT_EQ(real.status, RealText::ok) << text;
   float expected = fromCharsValue(text, separator);
   EXPECT_EQ(bitsOf(real.value), bitsOf(expected)) << text << " gives " << real.value << ", from_chars " << expected;
@@ -73,17 +73,17 @@ TEST(RealText, EdgesOfTheQuickWayGiveTheBitsOfFromChars) {
 TEST(RealText, GrammarAndRangeVerdicts) {
   struct Case {
     std::string text;
-    char separator;
+    std::string_view separator;
     RealText::Status status;
   };
   const std::vector<Case> cases = {
-      {"", '.', RealText::invalid},       {"-", '.', RealText::invalid},      {".", '.', RealText::invalid},
-      {"-.", '.', RealText::invalid},     {"1.2.3", '.', RealText::invalid},  {"1,5", '.', RealText::invalid},
-      {"1.5", ',', RealText::invalid},    {"1e", '.', RealText::invalid},     {"1e+", '.', RealText::invalid},
-      {"e5", '.', RealText::invalid},     {".e5", '.', RealText::invalid},    {"+-1", '.', RealText::invalid},
-      {"1e5x", '.', RealText::invalid},   {" 1", '.', RealText::invalid},     {"1 ", '.', RealText::invalid},
-      {"1e1.5", '.', RealText::invalid},  {"4E38", '.', RealText::overflow},  {"-1e39", '.', RealText::overflow},
-      {"1e99999999999999999999", '.', RealText::overflow},                     {"1e-99999999999", '.', RealText::ok},
+      {"", ".", RealText::invalid},       {"-", ".", RealText::invalid},      {".", ".", RealText::invalid},
+      {"-.", ".", RealText::invalid},     {"1.2.3", ".", RealText::invalid},  {"1,5", ".", RealText::invalid},
+      {"1.5", ",", RealText::invalid},    {"1e", ".", RealText::invalid},     {"1e+", ".", RealText::invalid},
+      {"e5", ".", RealText::invalid},     {".e5", ".", RealText::invalid},    {"+-1", ".", RealText::invalid},
+      {"1e5x", ".", RealText::invalid},   {" 1", ".", RealText::invalid},     {"1 ", ".", RealText::invalid},
+      {"1e1.5", ".", RealText::invalid},  {"4E38", ".", RealText::overflow},  {"-1e39", ".", RealText::overflow},
+      {"1e99999999999999999999", ".", RealText::overflow},                     {"1e-99999999999", ".", RealText::ok},
   };
   for (const auto& c : cases) EXPECT_EQ(parseRealText(c.text, c.separator).status, c.status) << c.text;
 }
@@ -91,16 +91,19 @@ TEST(RealText, GrammarAndRangeVerdicts) {
 TEST(RealText, AnySeparatorIsTakenOnceAmongTheMantissaDigits) {
   struct Case {
     std::string text;
-    char separator;
+    std::string_view separator;
     RealText::Status status;
     float value;
   };
   const std::vector<Case> cases = {
-      {"1e5", 'e', RealText::ok, 1.5f},        {"1e5e2", 'e', RealText::ok, 150.0f},
-      {"e5", 'e', RealText::ok, 0.5f},         {"1e5e", 'e', RealText::invalid, 0.0f},
-      {"1E-1", 'E', RealText::invalid, 0.0f},  {"2-5", '-', RealText::ok, 2.5f},
-      {"-2-5", '-', RealText::ok, -2.5f},      {"--5", '-', RealText::ok, -0.5f},
-      {"1+5e+1", '+', RealText::ok, 15.0f},    {"12", '2', RealText::ok, 12.0f},
+      {"1e5", "e", RealText::ok, 1.5f},        {"1e5e2", "e", RealText::ok, 150.0f},
+      {"e5", "e", RealText::ok, 0.5f},         {"1e5e", "e", RealText::invalid, 0.0f},
+      {"1E-1", "E", RealText::invalid, 0.0f},  {"2-5", "-", RealText::ok, 2.5f},
+      {"-2-5", "-", RealText::ok, -2.5f},      {"--5", "-", RealText::ok, -0.5f},
+      {"1+5e+1", "+", RealText::ok, 15.0f},    {"12", "2", RealText::ok, 12.0f},
+      // a separator of two bytes (U+066B in UTF-8), taken whole or not at all
+      {"1\xD9\xAB" "5", "\xD9\xAB", RealText::ok, 1.5f},   {"1\xD9" "5", "\xD9\xAB", RealText::invalid, 0.0f},
+      {"\xD9\xAB" "25", "\xD9\xAB", RealText::ok, 0.25f},   {"1.5", "\xD9\xAB", RealText::invalid, 0.0f},
   };
   for (const auto& c : cases) {
     RealText real = parseRealText(c.text, c.separator);

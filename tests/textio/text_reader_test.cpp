@@ -30,7 +30,7 @@ TEST(TextReader, LinesEndAtCrAndTheLfAfterItBelongsToTheLineEnd) {
   for (const auto& c : cases) {
     TextReader f = reader(c.bytes);
     std::vector<std::string> lines;
-    while (!f.eof()) lines.push_back(f.readWholeLine());
+    while (!f.eof()) lines.emplace_back(f.readWholeLine());
     EXPECT_EQ(lines, c.lines) << c.name;
   }
 }

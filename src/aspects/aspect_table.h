@@ -1,0 +1,57 @@
+// The records read from one file (an aspects table, or one Pascal source's
+// variables), in one array. The table keeps the file's bytes, which the
+// records' texts view, and the few texts that loading made, for as long as a
+// list refers to it; and where each record's row starts, so that places can
+// be named.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "aspects/hb_aspect.h"
+#include "textio/text_arena.h"
+#include "textio/text_reader.h"
+
+namespace mervox {
+
+class AspectTable {
+ public:
+  // text: the file the rows are read from; null for records made otherwise.
+  explicit AspectTable(std::shared_ptr<const FileText> text = nullptr) : text_(std::move(text)) {}
+  AspectTable(const AspectTable&) = delete;
+  AspectTable& operator=(const AspectTable&) = delete;
+
+  std::size_t size() const { return records_.size(); }
+  const HbAspect& operator[](std::size_t i) const { return records_[i]; }
+  HbAspect& operator[](std::size_t i) { return records_[i]; }
+
+  // The file's path as the job named it (empty without a file), and the
+  // 1-based line where the row of record i starts (0 without a file).
+  const std::string& path() const;
+  int lineOf(std::size_t i) const { return text_ ? text_->lineAt(rowStarts_[i]) : 0; }
+
+  // Room for records without moving them.
+  void reserve(std::size_t records);
+  // A new zeroed record for the row that starts at rowStart in the file.
+  HbAspect& add(std::size_t rowStart = 0);
+  void removeLast();
+  // A copy of text that lives as long as the table.
+  std::string_view keep(std::string_view text) { return texts_.keep(text); }
+  TextArena& texts() { return texts_; }
+  // A copy of count unit sets, one after the other, that lives as long as the table.
+  const AspectUnitSet* keepUnitSets(const AspectUnitSet* sets, std::size_t count);
+
+ private:
+  std::shared_ptr<const FileText> text_;
+  std::vector<HbAspect> records_;
+  std::vector<std::size_t> rowStarts_;
+  TextArena texts_;
+  std::vector<std::unique_ptr<AspectUnitSet[]>> setBlocks_;
+  AspectUnitSet* freeSets_ = nullptr;
+  std::size_t setRoom_ = 0;
+};
+
+}  // namespace mervox

@@ -1,0 +1,101 @@
+// The entries of a list by a name: for each name, the first entry that has
+// it, and from each entry the next one with the same name, in list order.
+// The names are views of the entries' own texts, held in one flat table of
+// slots with open addressing: no copied key text, no node per key.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "aspects/text_hash.h"
+
+namespace mervox {
+
+// Names compared exactly.
+struct ExactName {
+  using Key = std::string_view;
+  static std::uint64_t hash(Key key) { return textHash(key); }
+  static bool equal(Key a, Key b) { return a == b; }
+};
+
+// Names compared with the letters A to Z and a to z taken as the same.
+struct NameIgnoringCase {
+  using Key = std::string_view;
+  static std::uint64_t hash(Key key) { return textHash<FoldedAscii>(key); }
+  static bool equal(Key a, Key b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+      if (fold(a[i]) != fold(b[i])) return false;
+    return true;
+  }
+  static char fold(char c) { return static_cast<unsigned char>(c - 'A') < 26 ? static_cast<char>(c + ('a' - 'A')) : c; }
+};
+
+// Names of two texts (a form and a component, say), both compared exactly.
+struct NamePair {
+  using Key = std::pair<std::string_view, std::string_view>;
+  static std::uint64_t hash(const Key& key) { return textHash(key.second, textHash(key.first)); }
+  static bool equal(const Key& a, const Key& b) { return a == b; }
+};
+
+template <typename Names>
+class NameIndex {
+ public:
+  using Key = typename Names::Key;
+  static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+
+  // nameOf(i): the name of entry i, a view that stays valid while the index lives.
+  template <typename NameOf>
+  NameIndex(std::size_t count, NameOf nameOf) : next_(count, kNone) {
+    std::size_t size = 16;
+    while (size < 2 * count) size *= 2;
+    slots_.resize(size);
+    mask_ = size - 1;
+    names_.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) names_.push_back(nameOf(i));
+    // From the last entry to the first, so that each name's chain runs in list order.
+    for (std::size_t i = count; i-- > 0;) {
+      const std::uint64_t hash = Names::hash(names_[i]);
+      Slot& slot = slots_[slotOf(names_[i], hash)];
+      if (slot.entry != kNone) next_[i] = slot.entry;
+      slot = {tagOf(hash), static_cast<std::uint32_t>(i)};
+    }
+  }
+
+  // The first entry of name, or npos.
+  std::size_t first(const Key& name) const {
+    const std::uint32_t entry = slots_[slotOf(name, Names::hash(name))].entry;
+    return entry == kNone ? npos : entry;
+  }
+  // The entry after i with the same name, or npos.
+  std::size_t next(std::size_t i) const { return next_[i] == kNone ? npos : next_[i]; }
+
+ private:
+  static constexpr std::uint32_t kNone = static_cast<std::uint32_t>(-1);
+  // The slot's entry, and hash bits that the slot's place does not tell, so
+  // that most probes of other names stop before comparing texts.
+  struct Slot {
+    std::uint32_t tag = 0;
+    std::uint32_t entry = kNone;
+  };
+  static std::uint32_t tagOf(std::uint64_t hash) { return static_cast<std::uint32_t>(hash >> 32); }
+
+  // The slot that holds name, or the empty one where it would go.
+  std::size_t slotOf(const Key& name, std::uint64_t hash) const {
+    const std::uint32_t tag = tagOf(hash);
+    for (std::size_t s = hash & mask_;; s = (s + 1) & mask_) {
+      const Slot& slot = slots_[s];
+      if (slot.entry == kNone || (slot.tag == tag && Names::equal(names_[slot.entry], name))) return s;
+    }
+  }
+
+  std::vector<Key> names_;
+  std::vector<Slot> slots_;
+  std::vector<std::uint32_t> next_;
+  std::size_t mask_ = 0;
+};
+
+}  // namespace mervox
