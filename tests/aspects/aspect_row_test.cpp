@@ -1,0 +1,132 @@
+// The aspects row reader against the reference row reader, on rows that take
+// the reader's quick way for plain columns and rows whose awkward columns it
+// hands to the general reads: both give the same record and end at the same
+// place, or raise the same error at the same line.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+
+#include "aspects/aspects_loader.h"
+#include "reference_aspect_row.h"
+#include "textio/error.h"
+
+namespace mervox {
+namespace {
+
+// Columns 1 to 18 of a row with the given name, first bound and first integer.
+std::string columns(const std::string& name = "\"Water\"", const std::string& bound = "0",
+                    const std::string& integer = "1") {
+  return "kSoilPatchWater\t" + name + "\t" + integer + "\t2\t10\t-1\t12\t0\t" + bound +
+         "\tMAX\t1.25\tPI*2\t3\t-1\tTRUE\tFALSE\tsoilPatch.water\t2\t";
+}
+const std::string kSet = "7\t21\t22\t-1\t0\t0.0\t1.125\t1E3\t0.0012345\t4";
+
+struct Case {
+  std::string name;
+  std::string text;   // the row and whatever follows it
+  std::string error;  // the error the row raises, or empty
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+struct Outcome {
+  std::string error;
+  int line = 0;
+};
+
+class AspectRow : public testing::TestWithParam<Case> {};
+
+TEST_P(AspectRow, MatchesTheReferenceReader) {
+  const Case& c = GetParam();
+  TextReader f("aspects.tab", c.text), plain("aspects.tab", c.text);
+  AspectTable table(f.text());
+  std::string scratch;
+  HbAspect& record = table.add(0);
+  Outcome read, expected;
+  fuzz::ReferenceRow row;
+  try {
+    readAspectRow(record, f, 5000, table, scratch);
+  } catch (const Error& e) {
+    read = {e.message(), e.line()};
+  }
+  try {
+    row = fuzz::referenceAspectRow(plain);
+  } catch (const Error& e) {
+    expected = {e.message(), e.line()};
+  }
+  EXPECT_EQ(expected.error, c.error);
+  EXPECT_EQ(read.error, expected.error);
+  EXPECT_EQ(read.line, expected.line);
+  if (!expected.error.empty()) return;
+  EXPECT_EQ(f.position(), plain.position());
+  EXPECT_TRUE(fuzz::sameRow(record, row)) << row.fieldIDName << " / " << record.fieldIDName;
+  EXPECT_EQ(record.fieldID, 5000);
+}
+
+const std::string kNext = "kNext\t";
+const std::string kBadNumber = "Invalid numeric input";
+INSTANTIATE_TEST_SUITE_P(
+    Rows, AspectRow,
+    testing::Values(
+        Case{"no extra set", columns() + "0\r\n" + kNext, ""},
+        Case{"no extra set, text after the key", columns() + "0\t\t\tjunk\r\n" + kNext, ""},
+        Case{"no extra set, line feeds", columns() + "0\n" + kNext, ""},
+        Case{"the last row without a line end", columns() + "0", ""},
+        Case{"a key of two zeros", columns() + "00\r\n", ""},
+        Case{"a key that wraps to zero", columns() + "65536\r\n", ""},
+        Case{"one extra set", columns() + kSet + "\t0\r\n" + kNext, ""},
+        Case{"three extra sets", columns() + kSet + "\t" + kSet + "\t" + kSet + "\r\n" + kNext, ""},
+        Case{"three extra sets, line feeds", columns() + kSet + "\t" + kSet + "\t" + kSet + "\n" + kNext, ""},
+        Case{"three extra sets and a tab", columns() + kSet + "\t" + kSet + "\t" + kSet + "\tmore\r\n", ""},
+        Case{"three extra sets at the end", columns() + kSet + "\t" + kSet + "\t" + kSet, ""},
+        Case{"three extra sets, a bare line feed", columns() + kSet + "\t" + kSet + "\t" + kSet + "\n\r\n", ""},
+        Case{"a name without quotes", columns("Water") + "0\r\n", ""},
+        Case{"a name with an opening quote only", columns("\"Water") + "0\r\n", ""},
+        Case{"a name with a closing quote only", columns("Water\"") + "0\r\n", ""},
+        Case{"a name that is a quote", columns("\"") + "0\r\n", ""},
+        Case{"an apostrophe", columns("\"it's\"") + "0\r\n", ""},
+        Case{"a long name", columns(std::string(79, 'a') + "'b") + "0\r\n", ""},
+        Case{"a name of 300", columns(std::string(300, 'n')) + "0\r\n", ""},
+        Case{"quotes inside a name", columns("\"a\"\"b\"") + "0\r\n", ""},
+        Case{"a line feed in a name", columns("a\nb") + "0\r\n", kBadNumber},
+        Case{"a padded bound", columns("x", " 1.5 ") + "0\r\n", ""},
+        Case{"a bound with a comma", columns("x", "1,5") + "0\r\n", ""},
+        Case{"a keyword bound", columns("x", "FLT_MIN") + "0\r\n", ""},
+        Case{"a junk bound", columns("x", "abc") + "0\r\n", ""},
+        Case{"a quoted bound", columns("x", "\"1.5\"") + "0\r\n", ""},
+        Case{"a negative integer", columns("x", "0", "-32768") + "0\r\n", ""},
+        Case{"an integer that wraps", columns("x", "0", "70000") + "0\r\n", ""},
+        Case{"nine digits", columns("x", "0", "123456789") + "0\r\n", ""},
+        Case{"ten digits", columns("x", "0", "1234567890") + "0\r\n", ""},
+        Case{"a plus sign", columns("x", "0", "+1") + "0\r\n", ""},
+        Case{"a hex integer", columns("x", "0", "$1F") + "0\r\n", ""},
+        Case{"an empty integer", columns("x", "0", "") + "0\r\n", kBadNumber},
+        Case{"a blank after an integer", columns("x", "0", "1 ") + "0\r\n", ""},
+        Case{"a real with a sign and exponent", columns() + "7\t1\t2\t3\t4\t-2.5E-3\t0.\t5\t1e10\t4\t0\r\n", ""},
+        Case{"a real of 65 characters", columns() + "7\t1\t2\t3\t4\t" + std::string(65, '1') + "\t0\t0\t0\t4\t0\r\n",
+             kBadNumber},
+        Case{"a real cut after 64 characters", columns() + "7\t1\t2\t3\t4\t" + std::string(62, '0') + "123\t0\t0\t0\t4\t0\r\n",
+             ""},
+        Case{"a real with a plus sign", columns() + "7\t1\t2\t3\t4\t+2.5\t0\t0\t0\t4\t0\r\n", ""},
+        Case{"an exponent without digits", columns() + "7\t1\t2\t3\t4\t1E\t0\t0\t0\t4\t0\r\n", kBadNumber},
+        Case{"a blank after a real", columns() + "7\t1\t2\t3\t4\t1.5 \t0\t0\t0\t4\t0\r\n", ""},
+        Case{"a real of 64 characters", columns() + "7\t1\t2\t3\t4\t0." + std::string(62, '0') + "\t0\t0\t0\t4\t0\r\n",
+             ""},
+        Case{"a junk real", columns() + "7\t1\t2\t3\t4\t1x\t0\t0\t0\t4\t0\r\n", kBadNumber},
+        Case{"lower-case Boolean", "kA\tA\t1\t1\t1\t1\t1\t1\t0\t0\t0\t0\t1\t1\ttrue\tFALSE\ta.b\t1\t0\r\n",
+             "Improper file format for boolean in A; got: true"},
+        Case{"a carriage return alone", columns() + "0\rX", ""},
+        Case{"a carriage return in the last column", columns() + kSet + "\t" + kSet + "\t" + kSet + "\rX",
+             "Problem in file input"},
+        Case{"an extra set ended early", columns() + "7\t21\t22\t-1\t0\t0.0\t1.125\t1E3\t0.0012345\t4\r\n0\r\n", ""},
+        Case{"a key before a line end", columns() + "7\r\n21\t22\t-1\t0\t0.0\t1.125\t1E3\t0.0012345\t4\t0\r\n", ""},
+        Case{"a transfer type before the line end", columns().substr(0, columns().size() - 1) + "\r\n0\r\n", ""}),
+    [](const testing::TestParamInfo<Case>& info) {
+      std::string name;
+      for (char c : info.param.name) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+      return name;
+    });
+
+}  // namespace
+}  // namespace mervox
