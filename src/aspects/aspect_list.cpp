@@ -6,23 +6,35 @@
 
 namespace mervox {
 
+std::uint32_t AspectList::placeOf(const std::shared_ptr<const AspectTable>& table) {
+  std::size_t place = tables_.size();
+  if (place > 0 && tables_.back() == table) return static_cast<std::uint32_t>(place - 1);
+  for (std::size_t t = 0; t < tables_.size(); ++t)
+    if (tables_[t] == table) place = t;
+  if (place == tables_.size()) {
+    if (place > (0xFFFFFFFFu >> kIndexBits)) throw std::length_error("a list refers to too many tables");
+    tables_.push_back(table);
+  }
+  return static_cast<std::uint32_t>(place);
+}
+
 void AspectList::append(const std::shared_ptr<const AspectTable>& table, std::size_t index) {
   if (entries_.size() >= kListCapacity) throw Error(kListIndexOutOfBounds);
-  std::size_t place = tables_.size();
-  if (place > 0 && tables_.back() == table) {
-    place -= 1;
-  } else {
-    for (std::size_t t = 0; t < tables_.size(); ++t)
-      if (tables_[t] == table) place = t;
-    if (place == tables_.size()) {
-      if (place > (0xFFFFFFFFu >> kIndexBits)) throw std::length_error("a list refers to too many tables");
-      tables_.push_back(table);
-    }
-  }
+  const std::uint32_t place = placeOf(table);
   if (index > kIndexMask) throw std::length_error("a table holds too many records");
   // The lists often fill to thousands of entries: grow once, not by doubling.
   if (entries_.size() == entries_.capacity() && entries_.size() >= 1024) entries_.reserve(kListCapacity);
-  entries_.push_back(static_cast<std::uint32_t>(place << kIndexBits) | static_cast<std::uint32_t>(index));
+  entries_.push_back((place << kIndexBits) | static_cast<std::uint32_t>(index));
+}
+
+void AspectList::append(const std::shared_ptr<const AspectTable>& table, std::size_t first, std::size_t count) {
+  if (count == 0) return;
+  if (count > room()) throw Error(kListIndexOutOfBounds);
+  const std::uint32_t place = placeOf(table);
+  if (first + count - 1 > kIndexMask) throw std::length_error("a table holds too many records");
+  entries_.reserve(entries_.size() + count);
+  for (std::size_t index = first; index < first + count; ++index)
+    entries_.push_back((place << kIndexBits) | static_cast<std::uint32_t>(index));
 }
 
 void AspectList::clear() {

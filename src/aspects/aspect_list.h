@@ -53,12 +53,19 @@ class AspectList {
 
   // Appends record index of table; a full list raises "List index out of bounds".
   void append(const std::shared_ptr<const AspectTable>& table, std::size_t index);
+  // Appends the count records of table from first on, as many appends do.
+  void append(const std::shared_ptr<const AspectTable>& table, std::size_t first, std::size_t count);
+  // How many more entries the list takes.
+  std::size_t room() const { return kListCapacity - entries_.size(); }
   // Drops every entry and the tables.
   void clear();
   // Keeps the entries whose place in keep is true, in their order.
   void keepOnly(const std::vector<bool>& keep);
 
  private:
+  // The place of table in tables_, which takes it when it is new.
+  std::uint32_t placeOf(const std::shared_ptr<const AspectTable>& table);
+
   static constexpr unsigned kIndexBits = 24;
   static constexpr std::uint32_t kIndexMask = (std::uint32_t{1} << kIndexBits) - 1;
 

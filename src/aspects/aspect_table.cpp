@@ -1,6 +1,5 @@
 #include "aspects/aspect_table.h"
 
-#include <algorithm>
 
 namespace mervox {
 
@@ -24,16 +23,19 @@ void AspectTable::removeLast() {
   rowStarts_.pop_back();
 }
 
-const AspectUnitSet* AspectTable::keepUnitSets(const AspectUnitSet* sets, std::size_t count) {
+AspectUnitSet* AspectTable::unitSetRoom() {
   // Blocks of sets that stay in place, so that records can point into them.
   constexpr std::size_t kBlockSets = 2048;
-  if (count > setRoom_) {
+  if (setRoom_ < 4) {
     setBlocks_.push_back(std::make_unique_for_overwrite<AspectUnitSet[]>(kBlockSets));
     freeSets_ = setBlocks_.back().get();
     setRoom_ = kBlockSets;
   }
-  AspectUnitSet* kept = freeSets_;
-  std::copy(sets, sets + count, kept);
+  return freeSets_;
+}
+
+const AspectUnitSet* AspectTable::keepUnitSets(std::size_t count) {
+  const AspectUnitSet* kept = freeSets_;
   freeSets_ += count;
   setRoom_ -= count;
   return kept;

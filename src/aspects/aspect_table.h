@@ -41,8 +41,10 @@ class AspectTable {
   // A copy of text that lives as long as the table.
   std::string_view keep(std::string_view text) { return texts_.keep(text); }
   TextArena& texts() { return texts_; }
-  // A copy of count unit sets, one after the other, that lives as long as the table.
-  const AspectUnitSet* keepUnitSets(const AspectUnitSet* sets, std::size_t count);
+  // Room for the four unit sets of a record, in place as long as the table
+  // lives; keepUnitSets keeps the first count of them for the record.
+  AspectUnitSet* unitSetRoom();
+  const AspectUnitSet* keepUnitSets(std::size_t count);
 
  private:
   std::shared_ptr<const FileText> text_;

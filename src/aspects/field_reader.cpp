@@ -153,9 +153,9 @@ float parseBound(std::string_view text, std::string_view decimalSeparator) {
     return real.status == RealText::ok ? real.value : 0.0f;
   }
   if (text == "MAX" || text == "MIN" || text == "PI*2" || text == "FLT_MAX" || text == "FLT_MIN") {
-    if (text.ends_with("MIN")) return -3.4E38f;
-    if (text.ends_with("MAX")) return 3.4E38f;
-    return static_cast<float>(6.283185307179586);
+    if (text.ends_with("MIN")) return kBoundMin;
+    if (text.ends_with("MAX")) return kBoundMax;
+    return kBoundTwoPi;
   }
   std::size_t first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return 0.0f;

@@ -25,13 +25,6 @@ locale_t cLocale() {
   return c;
 }
 
-// The powers of ten that single precision holds exactly (5^10 < 2^24).
-constexpr float kExactPowersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
-constexpr int kMaxExactPower = 10;
-// The largest integer up to which single precision holds every integer.
-constexpr std::uint64_t kMaxExactMantissa = std::uint64_t{1} << 24;
-// Mantissa digits (leading and trailing zeros included) that always fit 64 bits.
-constexpr std::ptrdiff_t kMaxMantissaDigits = 19;
 // The exponent count stops here so that it cannot wrap; an exponent that large
 // sends any nonzero mantissa to the general way, which reads the text itself.
 constexpr std::int64_t kExponentCap = 100000;
@@ -98,55 +91,6 @@ std::optional<std::int32_t> parseIntegerText(std::string_view text) {
   return static_cast<std::int32_t>(negative ? -value : value);
 }
 
-bool parseExactDecimal(const char* p, const char* const end, const char decimalSeparator, float& value) {
-  bool negative = false;
-  if (p != end && (*p == '+' || *p == '-')) negative = *p++ == '-';
-  std::uint64_t mantissa = 0;
-  const char* const start = p;
-  unsigned digit = 0;
-  while (p != end && (digit = static_cast<unsigned char>(*p) - unsigned{'0'}) <= 9) {
-    mantissa = mantissa * 10 + digit;
-    ++p;
-  }
-  std::ptrdiff_t fractionDigits = 0;
-  std::ptrdiff_t digits = p - start;
-  if (p != end && *p == decimalSeparator) {
-    const char* const fraction = ++p;
-    while (p != end && (digit = static_cast<unsigned char>(*p) - unsigned{'0'}) <= 9) {
-      mantissa = mantissa * 10 + digit;
-      ++p;
-    }
-    fractionDigits = p - fraction;
-    digits += fractionDigits;
-  }
-  if (digits == 0 || digits > kMaxMantissaDigits) return false;
-  int exponent = 0;
-  if (p != end && (*p == 'E' || *p == 'e')) {
-    ++p;
-    const bool exponentNegative = p != end && *p == '-';
-    if (p != end && (*p == '+' || *p == '-')) ++p;
-    const char* const exponentStart = p;
-    while (p != end && (digit = static_cast<unsigned char>(*p) - unsigned{'0'}) <= 9 && p - exponentStart < 4) {
-      exponent = exponent * 10 + static_cast<int>(digit);
-      ++p;
-    }
-    if (p == exponentStart) return false;
-    if (exponentNegative) exponent = -exponent;
-  }
-  if (p != end) return false;
-  std::int64_t scale = mantissa == 0 ? 0 : exponent - fractionDigits;
-  while (mantissa > kMaxExactMantissa && mantissa % 10 == 0) {
-    mantissa /= 10;
-    ++scale;
-  }
-  if (mantissa > kMaxExactMantissa || scale < -kMaxExactPower || scale > kMaxExactPower) return false;
-  float result = static_cast<float>(mantissa);
-  if (scale > 0) result *= kExactPowersOfTen[scale];
-  if (scale < 0) result /= kExactPowersOfTen[-scale];
-  value = negative ? -result : result;
-  return true;
-}
-
 RealText parseRealText(std::string_view text, std::string_view decimalSeparator) {
   RealText result;
   // Check the grammar in place and gather the digits of the mantissa into an
@@ -188,20 +132,11 @@ RealText parseRealText(std::string_view text, std::string_view decimalSeparator)
   if (p != end) return result;  // more than a number
   const char* const numberEnd = p;
 
-  // Quick way (Clinger's): a mantissa and a power of ten that single precision
-  // both holds exactly give the correctly rounded value in one multiplication
-  // or division, the same value from_chars finds. Trailing zeros move into
-  // the power, so that "1.2500000000" is 125 and 10^-2.
-  if (digits <= kMaxMantissaDigits) {
-    std::int64_t scale = mantissa == 0 ? 0 : exponent - fractionDigits;
-    if (mantissa > kMaxExactMantissa)
-      for (; mantissa % 10 == 0; mantissa /= 10) ++scale;
-    if (mantissa <= kMaxExactMantissa && scale >= -kMaxExactPower && scale <= kMaxExactPower) {
-      float value = static_cast<float>(mantissa);
-      if (scale > 0) value *= kExactPowersOfTen[scale];
-      if (scale < 0) value /= kExactPowersOfTen[-scale];
+  if (digits <= detail::kMaxMantissaDigits) {
+    float value = 0.0f;
+    if (detail::exactValue(mantissa, static_cast<long>(exponent - fractionDigits), negative, value)) {
       result.status = RealText::ok;
-      result.value = negative ? -value : value;
+      result.value = value;
       return result;
     }
   }

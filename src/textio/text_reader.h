@@ -46,10 +46,12 @@ inline const char* readShortDecimal(const char* p, std::int16_t& value) {
   const bool negative = *p == '-';
   p += negative;
   const char* const digits = p;
+  // The digits are counted once they end: a longer run is not taken anyway,
+  // and its value is never used.
   std::uint32_t magnitude = 0;
-  for (unsigned digit; p - digits < 9 && (digit = static_cast<unsigned char>(*p) - unsigned{'0'}) <= 9; ++p)
+  for (unsigned digit; (digit = static_cast<unsigned char>(*p) - unsigned{'0'}) <= 9; ++p)
     magnitude = magnitude * 10 + digit;
-  if (p == digits || static_cast<unsigned char>(*p) > 32) return nullptr;
+  if (p == digits || p - digits > 9 || static_cast<unsigned char>(*p) > 32) return nullptr;
   if (negative) magnitude = 0u - magnitude;
   value = static_cast<std::int16_t>(static_cast<std::uint16_t>(magnitude & 0xFFFFu));
   return p;
