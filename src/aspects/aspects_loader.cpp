@@ -83,21 +83,8 @@ class RowCursor {
 
   // An integer column: the number, then the rest of the column.
   std::int16_t integer() {
-    // Most codes of a table are one or two digits and a tab. A digit stands
-    // before the end of the text, so the character after it can be read.
-    const unsigned first = static_cast<unsigned char>(p_[0]) - unsigned{'0'};
-    if (first <= 9) {
-      if (p_[1] == '\t') {
-        p_ += 2;
-        return static_cast<std::int16_t>(first);
-      }
-      const unsigned second = static_cast<unsigned char>(p_[1]) - unsigned{'0'};
-      if (second <= 9 && p_[2] == '\t') {
-        p_ += 3;
-        return static_cast<std::int16_t>(first * 10 + second);
-      }
-    }
     std::int16_t value;
+    if (shortCode(value)) return value;
     if (const char* end = readShortDecimal(p_, value))
       if (const char* next = pastColumnEnd(end)) {
         p_ = next;
@@ -109,26 +96,22 @@ class RowCursor {
   // A unit set's key: 0 ends the row, with the rest of its line.
   std::int16_t key() {
     std::int16_t value;
-    const char* const end = readShortDecimal(p_, value);
-    if (end != nullptr && value != 0)
-      if (const char* next = pastColumnEnd(end)) {
-        p_ = next;
-        return value;
-      }
-    if (end != nullptr) {
+    if (shortCode(value)) {
+      // After a key of 0 the line is skipped: its tab is no line end.
+      if (value == 0) skipLine();
+      return value;
+    }
+    if (const char* end = readShortDecimal(p_, value)) {
       p_ = end;
     } else {
       sync();
       value = readIntegerValue(f_);
       load();
     }
-    if (value == 0) {
-      sync();
-      f_.skipLine();
-      load();
-    } else {
+    if (value == 0)
+      skipLine();
+    else
       columnEnd();
-    }
     return value;
   }
 
@@ -193,6 +176,26 @@ class RowCursor {
   }
 
  private:
+  // Most codes of a table: one or two digits, perhaps after a minus sign,
+  // and a tab. Each character looked at stands before the end of the text,
+  // so the one after it can be read.
+  bool shortCode(std::int16_t& value) {
+    const char* q = p_;
+    const bool negative = *q == '-';
+    q += negative;
+    unsigned code = static_cast<unsigned char>(q[0]) - unsigned{'0'};
+    if (code > 9) return false;
+    if (q[1] != '\t') {
+      const unsigned second = static_cast<unsigned char>(q[1]) - unsigned{'0'};
+      if (second > 9 || q[2] != '\t') return false;
+      code = code * 10 + second;
+      ++q;
+    }
+    p_ = q + 2;
+    value = static_cast<std::int16_t>(negative ? -static_cast<int>(code) : static_cast<int>(code));
+    return true;
+  }
+
   // Most reals of a table: a few digits, perhaps with a separator among
   // them, ended by a tab. Their value is the digits as an integer (at most
   // 2^24) over a power of ten, both exact in single precision, so the one
@@ -208,9 +211,25 @@ class RowCursor {
       for (++q; (digit = static_cast<unsigned char>(*q) - unsigned{'0'}) <= 9; ++q) digits = digits * 10 + digit;
     const long fraction = *point == separator ? q - point - 1 : 0;
     const long count = (point - p_) + fraction;
-    if (count < 1 || count > 9 || digits > detail::kMaxExactMantissa || *q != '\t') return false;
+    if (count < 1 || count > 9) return false;
+    if (*q == '\t' && digits <= detail::kMaxExactMantissa) {
+      p_ = q + 1;
+      value = static_cast<float>(digits) / detail::kExactPowersOfTen[fraction];
+      return true;
+    }
+    // An exponent of one or two digits, as in 1E3.
+    if (*q != 'E' && *q != 'e') return false;
+    const bool negative = q[1] == '-';
+    q += 1 + (negative || q[1] == '+');
+    long exponent = static_cast<unsigned char>(*q) - long{'0'};
+    if (exponent < 0 || exponent > 9) return false;
+    if (const long second = static_cast<unsigned char>(*++q) - long{'0'}; second >= 0 && second <= 9) {
+      exponent = exponent * 10 + second;
+      ++q;
+    }
+    if (*q != '\t' || !detail::exactValue(digits, (negative ? -exponent : exponent) - fraction, false, value))
+      return false;
     p_ = q + 1;
-    value = static_cast<float>(digits) / detail::kExactPowersOfTen[fraction];
     return true;
   }
 
@@ -240,6 +259,12 @@ class RowCursor {
     load();
     columnEnd();
     return value;
+  }
+
+  void skipLine() {
+    sync();
+    f_.skipLine();
+    load();
   }
 
   // The rest of a numeric column, with its tab or line end.

@@ -66,6 +66,7 @@ TEST_P(AspectRow, MatchesTheReferenceReader) {
 
 const std::string kNext = "kNext\t";
 const std::string kBadNumber = "Invalid numeric input";
+const std::string kEmptyBoolean = "Improper file format for boolean in A; got: ";
 INSTANTIATE_TEST_SUITE_P(
     Rows, AspectRow,
     testing::Values(
@@ -121,7 +122,35 @@ INSTANTIATE_TEST_SUITE_P(
              "Problem in file input"},
         Case{"an extra set ended early", columns() + "7\t21\t22\t-1\t0\t0.0\t1.125\t1E3\t0.0012345\t4\r\n0\r\n", ""},
         Case{"a key before a line end", columns() + "7\r\n21\t22\t-1\t0\t0.0\t1.125\t1E3\t0.0012345\t4\t0\r\n", ""},
-        Case{"a transfer type before the line end", columns().substr(0, columns().size() - 1) + "\r\n0\r\n", ""}),
+        Case{"a transfer type before the line end", columns().substr(0, columns().size() - 1) + "\r\n0\r\n", ""},
+        // The borders of the quick forms: short codes, bound keywords, plain decimals.
+        Case{"a code of minus zero", columns("x", "0", "-0") + "0\r\n", ""},
+        Case{"a code of two digits and a sign", columns("x", "0", "-12") + "0\r\n", ""},
+        Case{"a code of three digits", columns("x", "0", "123") + "0\r\n", ""},
+        Case{"a code of a lone minus", columns("x", "0", "-") + "0\r\n", kBadNumber},
+        Case{"a negative key", columns() + "-5\t1\t2\t3\t4\t5\t6\t7\t8\t9\t0\r\n", ""},
+        Case{"a key of minus zero", columns() + "-0\tjunk\r\n", ""},
+        Case{"a key of zero before a tab and a line feed", columns() + "0\t\n" + kNext, ""},
+        Case{"a keyword bound with more after it", columns("x", "MAXX") + "0\r\n", ""},
+        Case{"a keyword bound and a blank", columns("x", "MIN ") + "0\r\n", ""},
+        Case{"a keyword bound cut short", columns("x", "PI*") + "0\r\n", ""},
+        Case{"a keyword bound with a digit more", columns("x", "PI*22") + "0\r\n", ""},
+        Case{"a keyword bound at the end of the text", "kA\tA\t1\t1\t1\t1\t1\t1\tMAX", kEmptyBoolean},
+        Case{"a lone M at the end of the text", "kA\tA\t1\t1\t1\t1\t1\t1\tM", kEmptyBoolean},
+        Case{"a bound of 2^24", columns("x", "16777216") + "0\r\n", ""},
+        Case{"a bound just above 2^24", columns("x", "16777217") + "0\r\n", ""},
+        Case{"a bound of nine digits after the point", columns("x", "0.123456789") + "0\r\n", ""},
+        Case{"a bound of ten digits", columns("x", "1234567891") + "0\r\n", ""},
+        Case{"a bound with an exponent", columns("x", "25E-1") + "0\r\n", ""},
+        Case{"reals with exponents", columns() + "7\t1\t2\t3\t4\t1E+3\t1e-3\t0E5\t1.5E2\t4\t0\r\n", ""},
+        Case{"a real with a large exponent", columns() + "7\t1\t2\t3\t4\t1E38\t2.5E-40\t1E-45\t1E10\t4\t0\r\n", ""},
+        Case{"a real too large", columns() + "7\t1\t2\t3\t4\t1E39\t0\t0\t0\t4\t0\r\n", kBadNumber},
+        Case{"an exponent without its digits", columns() + "7\t1\t2\t3\t4\t1E+\t0\t0\t0\t4\t0\r\n", kBadNumber},
+        Case{"a real of a lone point", columns() + "7\t1\t2\t3\t4\t.\t0\t0\t0\t4\t0\r\n", kBadNumber},
+        Case{"reals of a point and a digit", columns() + "7\t1\t2\t3\t4\t.5\t5.\t-.5\t-0.0\t4\t0\r\n", ""},
+        Case{"a real of many digits", columns() + "7\t1\t2\t3\t4\t123456789012\t0.1000000001\t0\t0\t4\t0\r\n",
+             ""},
+        Case{"a real at a line end", columns() + "7\t1\t2\t3\t4\t1.5\r\n2.5\t3.5\t4.5\t4\t0\r\n", ""}),
     [](const testing::TestParamInfo<Case>& info) {
       std::string name;
       for (char c : info.param.name) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
