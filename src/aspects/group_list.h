@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -14,10 +15,12 @@
 namespace mervox {
 
 struct GroupRow {
-  std::string_view fieldIDName;  // at most 80 characters
-  bool firstFlag = false;        // an aspect matched the row
-  bool secondFlag = false;       // a second aspect matched it too
-  std::size_t rowStart = 0;      // where the row starts in the file
+  std::string_view fieldIDName;   // at most 80 characters
+  std::uint8_t matchLength = 0;   // of the name it is matched by, which starts it
+  bool firstFlag = false;         // an aspect matched the row
+  bool secondFlag = false;        // a second aspect matched it too
+
+  std::string_view matchName() const { return fieldIDName.substr(0, matchLength); }
 };
 
 class GroupList {
@@ -39,8 +42,9 @@ class GroupList {
   }
   // A copy of text that lives as long as the rows.
   std::string_view keep(std::string_view text) { return texts_.keep(text); }
-  // Appends a row of f; a full list raises "List index out of bounds" at the row's line.
-  void append(const GroupRow& row, const TextReader& f) { appendRow(rows_, row, f, row.rowStart); }
+  // Appends the row of f that starts at rowStart; a full list raises "List
+  // index out of bounds" at the row's line.
+  void append(const GroupRow& row, const TextReader& f, std::size_t rowStart) { appendRow(rows_, row, f, rowStart); }
   void clear() {
     rows_.clear();
     texts_ = TextArena();

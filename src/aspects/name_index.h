@@ -1,11 +1,13 @@
 // The entries of a list by a name: for each name, the first entry that has
 // it, and from each entry the next one with the same name, in list order.
-// The names are views of the entries' own texts, held in one flat table of
-// slots with open addressing: no copied key text, no node per key.
+// The entries sit in one flat table of slots with open addressing; their
+// names are asked of the list again where a probe must compare them: no
+// copied key text, no node per key.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -47,19 +49,18 @@ class NameIndex {
   using Key = typename Names::Key;
   static constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
-  // nameOf(i): the name of entry i, a view that stays valid while the index lives.
-  template <typename NameOf>
-  NameIndex(std::size_t count, NameOf nameOf) : next_(count, kNone) {
+  // nameOf(i): the name of entry i, as long as the index lives.
+  NameIndex(std::size_t count, std::function<Key(std::size_t)> nameOf)
+      : nameOf_(std::move(nameOf)), next_(count, kNone) {
     std::size_t size = 16;
     while (size < 2 * count) size *= 2;
     slots_.resize(size);
     mask_ = size - 1;
-    names_.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) names_.push_back(nameOf(i));
     // From the last entry to the first, so that each name's chain runs in list order.
     for (std::size_t i = count; i-- > 0;) {
-      const std::uint64_t hash = Names::hash(names_[i]);
-      Slot& slot = slots_[slotOf(names_[i], hash)];
+      const Key name = nameOf_(i);
+      const std::uint64_t hash = Names::hash(name);
+      Slot& slot = slots_[slotOf(name, hash)];
       if (slot.entry != kNone) next_[i] = slot.entry;
       slot = {tagOf(hash), static_cast<std::uint32_t>(i)};
     }
@@ -88,11 +89,11 @@ class NameIndex {
     const std::uint32_t tag = tagOf(hash);
     for (std::size_t s = hash & mask_;; s = (s + 1) & mask_) {
       const Slot& slot = slots_[s];
-      if (slot.entry == kNone || (slot.tag == tag && Names::equal(names_[slot.entry], name))) return s;
+      if (slot.entry == kNone || (slot.tag == tag && Names::equal(nameOf_(slot.entry), name))) return s;
     }
   }
 
-  std::vector<Key> names_;
+  std::function<Key(std::size_t)> nameOf_;
   std::vector<Slot> slots_;
   std::vector<std::uint32_t> next_;
   std::size_t mask_ = 0;

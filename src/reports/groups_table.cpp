@@ -19,14 +19,15 @@ void readGroupRows(TextReader& f, GroupList& list) {
   std::string scratch;
   while (!f.eof()) {
     GroupRow row;
-    row.rowStart = f.position();
+    const std::size_t rowStart = f.position();
     skipTabField(f);  // the group's name is not needed here
     std::string_view id = cut80(readTabFieldInto(f, scratch));
     row.fieldIDName = id.data() == scratch.data() ? list.keep(id) : id;
+    row.matchLength = static_cast<std::uint8_t>(matchNameOf(row.fieldIDName).size());
     // A row of two columns has had its line end consumed by column 2: this
     // skip then passes over the whole next line.
     if (!f.eof()) f.skipLine();
-    list.append(row, f);
+    list.append(row, f, rowStart);
   }
 }
 
