@@ -176,23 +176,28 @@ class RowCursor {
   }
 
  private:
-  // Most codes of a table: one or two digits, perhaps after a minus sign,
+  // Most codes of a table: one or two digits, or a minus sign and a digit,
   // and a tab. Each character looked at stands before the end of the text,
   // so the one after it can be read.
   bool shortCode(std::int16_t& value) {
-    const char* q = p_;
-    const bool negative = *q == '-';
-    q += negative;
-    unsigned code = static_cast<unsigned char>(q[0]) - unsigned{'0'};
-    if (code > 9) return false;
-    if (q[1] != '\t') {
-      const unsigned second = static_cast<unsigned char>(q[1]) - unsigned{'0'};
-      if (second > 9 || q[2] != '\t') return false;
-      code = code * 10 + second;
-      ++q;
+    const unsigned first = static_cast<unsigned char>(p_[0]) - unsigned{'0'};
+    if (first <= 9) {
+      if (p_[1] == '\t') {
+        p_ += 2;
+        value = static_cast<std::int16_t>(first);
+        return true;
+      }
+      const unsigned second = static_cast<unsigned char>(p_[1]) - unsigned{'0'};
+      if (second > 9 || p_[2] != '\t') return false;
+      p_ += 3;
+      value = static_cast<std::int16_t>(first * 10 + second);
+      return true;
     }
-    p_ = q + 2;
-    value = static_cast<std::int16_t>(negative ? -static_cast<int>(code) : static_cast<int>(code));
+    if (p_[0] != '-') return false;
+    const unsigned digit = static_cast<unsigned char>(p_[1]) - unsigned{'0'};
+    if (digit > 9 || p_[2] != '\t') return false;
+    p_ += 3;
+    value = static_cast<std::int16_t>(-static_cast<int>(digit));
     return true;
   }
 
@@ -325,24 +330,30 @@ void readRow(RowCursor& row, HbAspect& record, std::int32_t fieldID, AspectTable
 
 std::string_view storeAspectName(std::string_view name, TextArena& texts) {
   name = name.substr(0, 80);
-  if (name.find('\'') == std::string_view::npos) return name;
-  // Doubled, the first 80 characters take at most 160; 80 of them are kept.
-  char doubled[160];
+  std::size_t quote = name.find('\'');
+  if (quote == std::string_view::npos) return name;
+  // Doubled, the first 80 characters take at most 160; 80 of them are kept,
+  // so the doubling stops once it has them.
+  char* const doubled = texts.room(160);
   std::size_t size = 0;
-  for (std::size_t quote; (quote = name.find('\'')) != std::string_view::npos;) {
-    std::memcpy(doubled + size, name.data(), quote + 1);
-    size += quote + 1;
+  std::size_t from = 0;
+  do {
+    std::memcpy(doubled + size, name.data() + from, quote + 1 - from);
+    size += quote + 1 - from;
     doubled[size++] = '\'';
-    name.remove_prefix(quote + 1);
+    from = quote + 1;
+  } while (size < 80 && (quote = name.find('\'', from)) != std::string_view::npos);
+  if (size < 80) {
+    std::memcpy(doubled + size, name.data() + from, name.size() - from);
+    size += name.size() - from;
   }
-  std::memcpy(doubled + size, name.data(), name.size());
-  size = std::min<std::size_t>(size + name.size(), 80);
+  size = std::min<std::size_t>(size, 80);
   // Every run of apostrophes in the doubled text is even; a cut inside a pair
   // leaves an odd run at the end, whose lone half would open a Pascal string.
   std::size_t run = 0;
   while (run < size && doubled[size - 1 - run] == '\'') ++run;
   if (run % 2 == 1) --size;
-  return texts.keep(std::string_view(doubled, size));
+  return texts.keepRoom(size);
 }
 
 std::string storedAspectName(std::string_view name) {

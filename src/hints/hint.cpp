@@ -5,13 +5,6 @@
 
 namespace mervox {
 
-std::string_view HintList::readField(TextReader& f) {
-  std::string_view text = readTabFieldInto(f, scratch_);
-  // A field without double quotes is a view of f's bytes already.
-  if (text.data() != scratch_.data()) return text;
-  return texts_.keep(text);
-}
-
 // For the last row of each pair, the rows are indexed from the last to the first.
 HintIndex::HintIndex(const HintList& list, Keep keep)
     : list_(list), keep_(keep), rows_(list.size(), [this](std::size_t i) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "aspects/bounded_list.h"
+#include "aspects/field_reader.h"
 #include "aspects/name_index.h"
 #include "textio/text_arena.h"
 #include "textio/text_reader.h"
@@ -40,7 +41,12 @@ class HintList {
 
   // One field of f (readTabField's text), as a view that lives as long as f
   // and this list.
-  std::string_view readField(TextReader& f);
+  std::string_view readField(TextReader& f) {
+    std::string_view text = readTabFieldInto(f, scratch_);
+    // A field without double quotes is a view of f's bytes already.
+    if (text.data() != scratch_.data()) return text;
+    return texts_.keep(text);
+  }
   // Appends a row that starts at rowStart in f; a full list raises
   // "List index out of bounds" naming f and the row's line.
   void append(const THint& row, const TextReader& f, std::size_t rowStart) { appendRow(rows_, row, f, rowStart); }

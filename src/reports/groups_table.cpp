@@ -20,7 +20,7 @@ void readGroupRows(TextReader& f, GroupList& list) {
   while (!f.eof()) {
     GroupRow row;
     const std::size_t rowStart = f.position();
-    skipTabField(f);  // the group's name is not needed here
+    readTabFieldInto(f, scratch);  // the group's name is not needed here
     std::string_view id = cut80(readTabFieldInto(f, scratch));
     row.fieldIDName = id.data() == scratch.data() ? list.keep(id) : id;
     row.matchLength = static_cast<std::uint8_t>(matchNameOf(row.fieldIDName).size());

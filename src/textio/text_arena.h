@@ -17,16 +17,26 @@ class TextArena {
   // A copy of text that stays valid while the arena lives.
   std::string_view keep(std::string_view text) {
     if (text.empty()) return {};
-    if (text.size() > room_) {
-      const std::size_t size = std::max(kBlockSize, text.size());
-      blocks_.push_back(std::make_unique_for_overwrite<char[]>(size));
+    std::memcpy(room(text.size()), text.data(), text.size());
+    return keepRoom(text.size());
+  }
+
+  // Room for a text of at most size characters, made in place: keepRoom
+  // keeps its first used characters, which then stay valid while the arena
+  // lives.
+  char* room(std::size_t size) {
+    if (size > room_) {
+      const std::size_t block = std::max(kBlockSize, size);
+      blocks_.push_back(std::make_unique_for_overwrite<char[]>(block));
       free_ = blocks_.back().get();
-      room_ = size;
+      room_ = block;
     }
-    std::memcpy(free_, text.data(), text.size());
-    std::string_view kept(free_, text.size());
-    free_ += text.size();
-    room_ -= text.size();
+    return free_;
+  }
+  std::string_view keepRoom(std::size_t used) {
+    std::string_view kept(free_, used);
+    free_ += used;
+    room_ -= used;
     return kept;
   }
 

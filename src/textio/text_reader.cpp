@@ -56,15 +56,13 @@ std::string_view TextReader::readLine() {
   return std::string_view(begin, length);
 }
 
-void TextReader::skipLine() {
-  const bool lf = lfLineEnds();
-  const void* hit = std::memchr(bytes_ + pos_, lf ? '\n' : '\r', end_ - pos_);
+void TextReader::skipLineSlowly() {
+  const void* hit = std::memchr(bytes_ + pos_, lfLineEnds() ? '\n' : '\r', end_ - pos_);
   if (!hit) {
     pos_ = end_;
     return;
   }
-  pos_ = static_cast<std::size_t>(static_cast<const char*>(hit) - bytes_) + 1;
-  if (!lf && pos_ < end_ && bytes_[pos_] == '\n') ++pos_;
+  passLineEnd(static_cast<std::size_t>(static_cast<const char*>(hit) - bytes_));
 }
 
 std::string_view TextReader::readWholeLine() {

@@ -4,6 +4,7 @@
 // ends: there a line feed ends a line wherever a carriage return would.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -83,7 +84,14 @@ class TextReader {
   // The characters up to the line end (not consumed), at most 255 of them.
   std::string_view readLine();
   // Passes over the rest of the line and its line end; stops before Ctrl-Z.
-  void skipLine();
+  void skipLine() {
+    // The line end is often near: the last columns of a row are short.
+    const char lineEnd = lfLineEnds() ? '\n' : '\r';
+    const std::size_t near = std::min<std::size_t>(end_ - pos_, 8);
+    for (std::size_t i = 0; i < near; ++i)
+      if (bytes_[pos_ + i] == lineEnd) return passLineEnd(pos_ + i);
+    skipLineSlowly();
+  }
   // readLine followed by skipLine: one whole line.
   std::string_view readWholeLine();
 
@@ -109,6 +117,12 @@ class TextReader {
 
  private:
   explicit TextReader(std::shared_ptr<const FileText> text);
+  void skipLineSlowly();
+  // Passes over the line end at pos: its CR, and a LF right after it.
+  void passLineEnd(std::size_t pos) {
+    pos_ = pos + 1;
+    if (!lfLineEnds() && pos_ < end_ && bytes_[pos_] == '\n') ++pos_;
+  }
   std::int16_t readIntegerSlowly();
   std::size_t skipToNumber();
   std::string_view takeNumberText(std::size_t maxLength);
