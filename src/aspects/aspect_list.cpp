@@ -7,14 +7,12 @@
 namespace mervox {
 
 std::uint32_t AspectList::placeOf(const std::shared_ptr<const AspectTable>& table) {
-  std::size_t place = tables_.size();
-  if (place > 0 && tables_.back() == table) return static_cast<std::uint32_t>(place - 1);
-  for (std::size_t t = 0; t < tables_.size(); ++t)
-    if (tables_[t] == table) place = t;
-  if (place == tables_.size()) {
-    if (place > (0xFFFFFFFFu >> kIndexBits)) throw std::length_error("a list refers to too many tables");
-    tables_.push_back(table);
-  }
+  // A list refers to a few tables: one, or the aspects' and a source's.
+  for (std::size_t t = tables_.size(); t-- > 0;)
+    if (tables_[t] == table) return static_cast<std::uint32_t>(t);
+  const std::size_t place = tables_.size();
+  if (place > (0xFFFFFFFFu >> kIndexBits)) throw std::length_error("a list refers to too many tables");
+  tables_.push_back(table);
   return static_cast<std::uint32_t>(place);
 }
 

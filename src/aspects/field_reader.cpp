@@ -110,12 +110,6 @@ std::string trimTrailingBlanks(std::string_view s) {
 
 bool containsText(std::string_view part, std::string_view text) { return text.find(part) != std::string_view::npos; }
 
-std::string_view blankTrimmed(std::string_view text) {
-  std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 std::string trimBlanks(std::string_view s) { return std::string(blankTrimmed(s)); }
 
 std::string stripQuotes(std::string_view s) {

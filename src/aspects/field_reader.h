@@ -85,7 +85,13 @@ void readBooleanField(TextReader& f, bool& value, std::string_view aspectName, s
 // part occurs anywhere in text (exact, case-sensitive).
 bool containsText(std::string_view part, std::string_view text);
 // The text without blanks (character 32) at either end, as a view into it.
-std::string_view blankTrimmed(std::string_view text);
+inline std::string_view blankTrimmed(std::string_view text) {
+  std::size_t first = 0;
+  std::size_t last = text.size();
+  while (first < last && text[first] == ' ') ++first;
+  while (last > first && text[last - 1] == ' ') --last;
+  return text.substr(first, last - first);
+}
 
 std::string trimLeadingBlanks(std::string_view s);
 std::string trimTrailingBlanks(std::string_view s);

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string_view>
 #include <utility>
@@ -29,7 +30,15 @@ struct NameIgnoringCase {
   static std::uint64_t hash(Key key) { return textHash<FoldedAscii>(key); }
   static bool equal(Key a, Key b) {
     if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
+    // Eight characters at a time, folded as the hash folds them.
+    std::size_t i = 0;
+    for (; i + 8 <= a.size(); i += 8) {
+      std::uint64_t x, y;
+      std::memcpy(&x, a.data() + i, 8);
+      std::memcpy(&y, b.data() + i, 8);
+      if (x != y && FoldedAscii::word(x) != FoldedAscii::word(y)) return false;
+    }
+    for (; i < a.size(); ++i)
       if (fold(a[i]) != fold(b[i])) return false;
     return true;
   }

@@ -19,10 +19,7 @@ void writeQuotedAccess(TextWriter& file, std::string_view access) {
 }
 
 // Pieces of a line made straight in the writer's buffer.
-char* put(char* out, std::string_view text) {
-  std::memcpy(out, text.data(), text.size());
-  return out + text.size();
-}
+char* put(char* out, std::string_view text) { return putText(out, text); }
 char* putBoolean(char* out, bool flag) { return put(out, booleanText(flag)); }
 
 // The longest addUnitsAndBounds line: its fixed text, six integers and four bounds.

@@ -165,7 +165,9 @@ struct CachedText {
   std::uint8_t size = 0;  // 0: empty
   char chars[kMaxBoundText];
 };
-thread_local std::array<CachedText, 1024> boundCache;
+// Room for the few thousand distinct bounds of a large table.
+constexpr unsigned kCacheBits = 12;
+thread_local std::array<CachedText, std::size_t{1} << kCacheBits> boundCache;
 
 // A bound that is not in the table: all steps, and the text kept in slot.
 [[gnu::noinline]] char* formatAndKeep(char* out, float value, CachedText& slot) {
@@ -203,7 +205,7 @@ char* formatBoundInto(char* out, float value) {
     return out;
   }
   const auto bits = std::bit_cast<std::uint32_t>(value);
-  CachedText& slot = boundCache[(bits * 2654435761u) >> 22];
+  CachedText& slot = boundCache[(bits * 2654435761u) >> (32 - kCacheBits)];
   if (slot.size == 0 || slot.bits != bits) return formatAndKeep(out, value, slot);
   std::memcpy(out, slot.chars, kMaxBoundText);  // all of it: one fixed-size copy
   return out + slot.size;

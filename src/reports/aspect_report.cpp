@@ -1,6 +1,5 @@
 #include "reports/aspect_report.h"
 
-#include <charconv>
 #include <string_view>
 #include <vector>
 
@@ -23,22 +22,29 @@ constexpr std::string_view kPascalSources[] = {"uhrecs.pas", "uhsketch.pas", "uh
 // at either end, compared with A to Z as a to z.
 std::string_view matchKey(const HbAspect& record) { return blankTrimmed(record.fieldAccess); }
 
-// "1 (Single)": a type code and its name in brackets.
-void appendCodeInBrackets(std::string& line, std::int16_t code, const char* (*nameOf)(std::int16_t)) {
-  char digits[8];
-  line.append(digits, std::to_chars(digits, digits + sizeof digits, code).ptr).append(" (").append(nameOf(code));
-  line += ')';
+// A type code, as the report's lines give it: the number, a blank and the
+// name, the name in brackets or not.
+char* putTypeCode(char* out, std::int16_t code, const char* (*nameOf)(std::int16_t), bool brackets) {
+  out = putText(putInteger(out, code), brackets ? " (" : " ");
+  out = putText(out, nameOf(code));
+  if (brackets) *out++ = ')';
+  return out;
 }
 
+// The longest line of the report: two texts of 80 characters, two codes and
+// their names, and the fixed words.
+constexpr std::size_t kLineMax = 2 * 80 + 2 * (kMaxIntegerText + 24) + 96;
+
 // "Aspect K has field type 1 (Single) in aspects.tab and field type 2 (Integer) in the Pascal file."
-void writeTypeLine(TextWriter& out, std::string& line, const HbAspect& aspect, std::string_view kind,
-                   std::int16_t aspectCode, std::int16_t variableCode, const char* (*nameOf)(std::int16_t)) {
-  line.assign("Aspect ").append(std::string_view(aspect.fieldIDName)).append(" has ").append(kind).append(" type ");
-  appendCodeInBrackets(line, aspectCode, nameOf);
-  line.append(" in aspects.tab and ").append(kind).append(" type ");
-  appendCodeInBrackets(line, variableCode, nameOf);
-  line.append(" in the Pascal file.");
-  out.writeLine(line);
+void writeTypeLine(TextWriter& out, const HbAspect& aspect, std::string_view kind, std::int16_t aspectCode,
+                   std::int16_t variableCode, const char* (*nameOf)(std::int16_t)) {
+  out.writeFormatted<kLineMax>([&](char* line) {
+    line = putText(putText(putText(line, "Aspect "), aspect.fieldIDName), " has ");
+    line = putTypeCode(putText(putText(line, kind), " type "), aspectCode, nameOf, true);
+    line = putText(putText(putText(line, " in aspects.tab and "), kind), " type ");
+    line = putTypeCode(line, variableCode, nameOf, true);
+    return putText(line, " in the Pascal file.\r\n");
+  });
 }
 
 // The records of aspectList and variableList that matched, by position.
@@ -71,7 +77,6 @@ Matches compare(Session& session, TextWriter& out) {
   const std::size_t n = variables.size();
   Matches matches{std::vector<bool>(aspects.size()), std::vector<bool>(n)};
   ProgressStatus status(session, "Comparing ", n);
-  std::string line;
   for (std::size_t i = 0; i < n; ++i) {
     status.show(i);
     const HbAspect& variable = variables[i];
@@ -81,9 +86,9 @@ Matches compare(Session& session, TextWriter& out) {
       matches.aspects[a] = true;
       matches.variables[i] = true;
       if (aspect.fieldType != variable.fieldType)
-        writeTypeLine(out, line, aspect, "field", aspect.fieldType, variable.fieldType, fieldTypeName);
+        writeTypeLine(out, aspect, "field", aspect.fieldType, variable.fieldType, fieldTypeName);
       if (aspect.indexType != variable.indexType)
-        writeTypeLine(out, line, aspect, "index", aspect.indexType, variable.indexType, indexTypeName);
+        writeTypeLine(out, aspect, "index", aspect.indexType, variable.indexType, indexTypeName);
     }
   }
   return matches;
@@ -100,31 +105,27 @@ void removeMatched(Session& session, Matches& matches) {
   session.variableList.keepOnly(matches.variables);
 }
 
-// "1 Single": a type code and its name.
-void appendTypeCode(std::string& line, std::int16_t code, const char* (*nameOf)(std::int16_t)) {
-  char digits[8];
-  line.append(digits, std::to_chars(digits, digits + sizeof digits, code).ptr).append(" ").append(nameOf(code));
-}
-
 void writeLeftovers(Session& session, TextWriter& out) {
   out.writeLine();
   out.writeLine("in uhrecs.pas or uhsketch.pas or uhsack.pas but not in aspects.tab");
-  std::string line;
-  for (const HbAspect& variable : session.variableList) {
-    line.assign(std::string_view(variable.fieldIDName)) += '\t';
-    appendTypeCode(line, variable.fieldType, fieldTypeName);
-    line += '\t';
-    appendTypeCode(line, variable.indexType, indexTypeName);
-    line.append("\t").append(std::string_view(variable.fieldAccess)).append("\t\r\n");
-    out.write(line);
-  }
+  for (const HbAspect& variable : session.variableList)
+    out.writeFormatted<kLineMax>([&](char* line) {
+      line = putText(line, variable.fieldIDName);
+      *line++ = '\t';
+      line = putTypeCode(line, variable.fieldType, fieldTypeName, false);
+      *line++ = '\t';
+      line = putTypeCode(line, variable.indexType, indexTypeName, false);
+      *line++ = '\t';
+      return putText(putText(line, variable.fieldAccess), "\t\r\n");
+    });
   out.writeLine();
   out.writeLine("in aspects.tab but not in uhrecs.pas or uhsketch.pas or uhsack.pas");
-  for (const HbAspect& aspect : session.aspectList) {
-    line.assign(std::string_view(aspect.fieldIDName)) += '\t';
-    line.append(std::string_view(aspect.fieldAccess)).append("\t\r\n");
-    out.write(line);
-  }
+  for (const HbAspect& aspect : session.aspectList)
+    out.writeFormatted<kLineMax>([&](char* line) {
+      line = putText(line, aspect.fieldIDName);
+      *line++ = '\t';
+      return putText(putText(line, aspect.fieldAccess), "\t\r\n");
+    });
 }
 
 }  // namespace

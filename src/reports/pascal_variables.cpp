@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 
 #include "app/session.h"
@@ -31,7 +32,6 @@ struct ScanState {
   // What the declarations ask of the access prefix, found when it is set.
   bool prefixIndexed = false;   // holds "[index]"
   bool prefixGendered = false;  // holds "pFlower" or "pInflor"
-  std::string access;           // the fieldAccess being built, reused
 
   void setAccessPrefix(std::string_view prefix) {
     accessPrefix = prefix;
@@ -119,6 +119,20 @@ struct Variables {
   AspectList& list;
 };
 
+// The access path of a variable, its pieces joined and cut to the 80
+// characters of the record, made in the table's texts.
+std::string_view keepAccess(TextArena& texts, std::initializer_list<std::string_view> pieces) {
+  char* const access = texts.room(80);
+  std::size_t size = 0;
+  for (std::string_view piece : pieces) {
+    const std::size_t count = std::min<std::size_t>(piece.size(), 80 - size);
+    if (count == 0) continue;
+    std::memcpy(access + size, piece.data(), count);
+    size += count;
+  }
+  return texts.keepRoom(size);
+}
+
 void addDeclaration(const Line& line, ScanState& state, Variables& variables, const TextReader& f,
                     std::size_t lineStart) {
   std::string_view name = blankTrimmed(line.text.substr(0, line.colon));
@@ -132,14 +146,13 @@ void addDeclaration(const Line& line, ScanState& state, Variables& variables, co
   if (state.prefixIndexed) codes.indexType = 2;
 
   auto make = [&](std::string_view between, std::string_view after) {
-    state.access.assign(state.accessPrefix).append(between).append(name).append(after);
     AspectTable& table = *variables.table;
     const std::size_t index = table.size();
     HbAspect& record = table.add(lineStart);
     record.fieldIDName = cut80(state.objectText);
     record.fieldType = codes.fieldType;
     record.indexType = codes.indexType;
-    record.fieldAccess = table.keep(cut80(state.access));
+    record.fieldAccess = keepAccess(table.texts(), {state.accessPrefix, between, name, after});
     try {
       variables.list.append(variables.shared, index);
     } catch (Error& e) {

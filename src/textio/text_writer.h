@@ -39,6 +39,12 @@ inline char* putInteger(char* out, std::int64_t value) {
   return std::to_chars(out, out + kMaxIntegerText, value).ptr;
 }
 
+// Puts text at out; returns its end.
+inline char* putText(char* out, std::string_view text) {
+  if (!text.empty()) std::memcpy(out, text.data(), text.size());
+  return out + text.size();
+}
+
 class TextWriter {
  public:
   // Creates the file through the layer; raises the layer's error for it.
