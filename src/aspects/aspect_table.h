@@ -36,17 +36,30 @@ class AspectTable {
   // Room for records without moving them.
   void reserve(std::size_t records);
   // A new zeroed record for the row that starts at rowStart in the file.
-  HbAspect& add(std::size_t rowStart = 0);
+  HbAspect& add(std::size_t rowStart = 0) {
+    rowStarts_.push_back(rowStart);
+    return records_.emplace_back();
+  }
   void removeLast();
   // A copy of text that lives as long as the table.
   std::string_view keep(std::string_view text) { return texts_.keep(text); }
   TextArena& texts() { return texts_; }
   // Room for the four unit sets of a record, in place as long as the table
   // lives; keepUnitSets keeps the first count of them for the record.
-  AspectUnitSet* unitSetRoom();
-  const AspectUnitSet* keepUnitSets(std::size_t count);
+  AspectUnitSet* unitSetRoom() {
+    if (setRoom_ < 4) newUnitSetBlock();
+    return freeSets_;
+  }
+  const AspectUnitSet* keepUnitSets(std::size_t count) {
+    const AspectUnitSet* kept = freeSets_;
+    freeSets_ += count;
+    setRoom_ -= count;
+    return kept;
+  }
 
  private:
+  void newUnitSetBlock();
+
   std::shared_ptr<const FileText> text_;
   std::vector<HbAspect> records_;
   std::vector<std::size_t> rowStarts_;
