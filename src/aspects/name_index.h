@@ -52,15 +52,15 @@ struct NamePair {
   static bool equal(const Key& a, const Key& b) { return a == b; }
 };
 
-template <typename Names>
+// NameOf: what gives the names, a function of the entry's place.
+template <typename Names, typename NameOf = std::function<typename Names::Key(std::size_t)>>
 class NameIndex {
  public:
   using Key = typename Names::Key;
   static constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
   // nameOf(i): the name of entry i, as long as the index lives.
-  NameIndex(std::size_t count, std::function<Key(std::size_t)> nameOf)
-      : nameOf_(std::move(nameOf)), next_(count, kNone) {
+  NameIndex(std::size_t count, NameOf nameOf) : nameOf_(std::move(nameOf)), next_(count, kNone) {
     std::size_t size = 16;
     while (size < 2 * count) size *= 2;
     slots_.resize(size);
@@ -102,10 +102,17 @@ class NameIndex {
     }
   }
 
-  std::function<Key(std::size_t)> nameOf_;
+  NameOf nameOf_;
   std::vector<Slot> slots_;
   std::vector<std::uint32_t> next_;
   std::size_t mask_ = 0;
 };
+
+// An index whose names come from nameOf as it stands (a lambda, say),
+// without the call through a std::function at each comparison.
+template <typename Names, typename NameOf>
+NameIndex<Names, NameOf> indexByName(std::size_t count, NameOf nameOf) {
+  return NameIndex<Names, NameOf>(count, std::move(nameOf));
+}
 
 }  // namespace mervox

@@ -6,15 +6,7 @@
 namespace mervox {
 
 // For the last row of each pair, the rows are indexed from the last to the first.
-HintIndex::HintIndex(const HintList& list, Keep keep)
-    : list_(list), keep_(keep), rows_(list.size(), [this](std::size_t i) {
-        const THint& row = list_[rowAt(i)];
-        return NamePair::Key{row.form, row.name};
-      }) {}
-
-std::size_t HintIndex::rowAt(std::size_t entry) const {
-  return keep_ == firstRow ? entry : list_.size() - 1 - entry;
-}
+HintIndex::HintIndex(const HintList& list, Keep keep) : list_(list), keep_(keep), rows_(list.size(), EntryNames{this}) {}
 
 const THint* HintIndex::find(std::string_view form, std::string_view name) const {
   const std::size_t entry = rows_.first({form, name});

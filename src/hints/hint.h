@@ -80,11 +80,20 @@ class HintIndex {
 
  private:
   // The row of an entry of the index.
-  std::size_t rowAt(std::size_t entry) const;
+  std::size_t rowAt(std::size_t entry) const { return keep_ == firstRow ? entry : list_.size() - 1 - entry; }
+
+  // The form and name of an entry's row.
+  struct EntryNames {
+    const HintIndex* index;
+    NamePair::Key operator()(std::size_t entry) const {
+      const THint& row = index->list_[index->rowAt(entry)];
+      return {row.form, row.name};
+    }
+  };
 
   const HintList& list_;
   Keep keep_;
-  NameIndex<NamePair> rows_;
+  NameIndex<NamePair, EntryNames> rows_;
 };
 
 // The rows of a component hints file: five fields per row (form, type, name,

@@ -72,7 +72,8 @@ void appendPair(AspectList& matched, const AspectList& aspects, std::size_t a, c
 Matches compare(Session& session, TextWriter& out) {
   const AspectList& aspects = session.aspectList;
   const AspectList& variables = session.variableList;
-  const NameIndex<NameIgnoringCase> aspectsByKey(aspects.size(), [&](std::size_t a) { return matchKey(aspects[a]); });
+  const auto aspectsByKey =
+      indexByName<NameIgnoringCase>(aspects.size(), [&](std::size_t a) { return matchKey(aspects[a]); });
 
   const std::size_t n = variables.size();
   Matches matches{std::vector<bool>(aspects.size()), std::vector<bool>(n)};

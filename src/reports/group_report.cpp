@@ -22,7 +22,7 @@ constexpr std::string_view kReportName = "asp_grp.txt";
 void checkAspects(Session& session, TextWriter& out) {
   GroupList& rows = session.groupList;
   const AspectList& aspects = session.aspectList;
-  const NameIndex<ExactName> rowsByName(rows.size(), [&](std::size_t r) { return rows[r].matchName(); });
+  const auto rowsByName = indexByName<ExactName>(rows.size(), [&](std::size_t r) { return rows[r].matchName(); });
   const std::size_t n = aspects.size();
   ProgressStatus status(session, "Checking ", n);
   for (std::size_t i = 0; i < n; ++i) {
