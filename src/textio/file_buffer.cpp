@@ -35,16 +35,16 @@ void FileBuffer::grow(std::size_t size, std::size_t keep) {
 }
 
 void FileBuffer::assign(std::string_view bytes) {
-  grow(bytes.size() + 1);
+  grow(bytes.size() + kTextRoom);
   std::memcpy(data(), bytes.data(), bytes.size());
 }
 
 bool FileBuffer::map(int fd, std::size_t length) {
-  // The span has room for the null after the bytes: the rest of the file's
-  // last page reads as nulls, and a whole page more of them is reserved for
-  // a file that ends on a page boundary.
+  // The span has room for the nulls after the bytes: the rest of the file's
+  // last page reads as nulls, and a page more of them is reserved where the
+  // file ends too near a page boundary.
   const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
-  const std::size_t span = (length + 1 + page - 1) / page * page;
+  const std::size_t span = (length + kTextRoom + page - 1) / page * page;
   void* area = ::mmap(nullptr, span, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (area == MAP_FAILED) return false;
   // The pages are mapped at once: one call instead of a fault for each.

@@ -1,8 +1,7 @@
 // Memory for the bytes of an input file: the file mapped read-only, or bytes
 // read into memory that starts on a 64-byte boundary (on some processors the
 // kernel's copy out of the page cache runs several times slower into memory
-// at another offset). Either way at least one byte of room follows the bytes,
-// and after a mapped file that byte is a null.
+// at another offset). A mapped file is followed by kTextRoom nulls.
 #pragma once
 
 #include <cstddef>
@@ -10,6 +9,10 @@
 #include <utility>
 
 namespace mervox {
+
+// The room after the bytes of a file's text, so that the readers may load
+// sixteen or more characters at any place of the text at once.
+inline constexpr std::size_t kTextRoom = 64;
 
 class FileBuffer {
  public:
@@ -33,10 +36,10 @@ class FileBuffer {
   // Makes room for at least size bytes, keeping the first keep of them (in
   // memory of its own, also when they were mapped).
   void grow(std::size_t size, std::size_t keep = 0);
-  // Holds bytes at its start, with at least one byte of room after them.
+  // Holds bytes at its start, with kTextRoom bytes of room after them.
   void assign(std::string_view bytes);
-  // Maps the first length bytes of the open file fd, a null after them;
-  // false (and nothing changed) when the file cannot be mapped.
+  // Maps the first length bytes of the open file fd, kTextRoom nulls after
+  // them; false (and nothing changed) when the file cannot be mapped.
   bool map(int fd, std::size_t length);
 
  private:

@@ -66,10 +66,9 @@ std::size_t PosixFileLayer::readFileInto(const std::string& path, FileBuffer& bu
   // cache, neither copied nor faulted in one by one.
   constexpr std::size_t kSmallestMapped = std::size_t{64} << 10;
   if (expected >= kSmallestMapped && buffer.map(fd, expected)) return expected;
-  // Other files are read straight into the buffer, with room for one byte
-  // more than the file holds, so that a file that has not grown ends at the
-  // first short read.
-  buffer.grow(expected + 1);
+  // Other files are read straight into the buffer, with the room that
+  // follows a text: a file that has not grown ends at the first short read.
+  buffer.grow(expected + kTextRoom);
   std::size_t used = 0;
   for (;;) {
     if (used == buffer.size()) buffer.grow(buffer.size() + std::max<std::size_t>(buffer.size(), 65536), used);

@@ -15,8 +15,12 @@ FileText::FileText(std::string path, FileBuffer bytes, std::size_t length)
   end_ = ctrlZ ? static_cast<std::size_t>(static_cast<const char*>(ctrlZ) - bytes_.data()) : length_;
   lfMode_ = std::memchr(bytes_.data(), '\r', end_) == nullptr;
   // The number scans rely on a blank right after the text: the Ctrl-Z, or
-  // a null in the room after the bytes (there already after a mapped file).
-  if (end_ == length_ && !bytes_.mapped()) bytes_[length_] = '\0';
+  // a null in the room after the bytes; the scans that take many characters
+  // at once read into that room (nulls already after a mapped file).
+  if (!bytes_.mapped()) {
+    bytes_.grow(length_ + kTextRoom, length_);
+    std::memset(bytes_.data() + length_, 0, kTextRoom);
+  }
 }
 
 int FileText::lineAt(std::size_t pos) const {
@@ -33,7 +37,6 @@ int FileText::lineAt(std::size_t pos) const {
 TextReader TextReader::open(FileLayer& files, const std::string& path) {
   FileBuffer buffer;
   std::size_t length = files.readFileInto(path, buffer);
-  buffer.grow(length + 1, length);  // room for the null after the text, whatever the layer left
   return TextReader(std::make_shared<const FileText>(path, std::move(buffer), length));
 }
 

@@ -32,7 +32,7 @@ class FileText {
 
  private:
   std::string path_;
-  FileBuffer bytes_;  // the file's bytes, then at least one byte of room
+  FileBuffer bytes_;  // the file's bytes, then kTextRoom nulls
   std::size_t length_ = 0;
   std::size_t end_ = 0;
   bool lfMode_ = false;

@@ -2,7 +2,9 @@
 // line, the numeric reads and the line numbers that errors carry.
 #include <gtest/gtest.h>
 
+#include "support/test_support.h"
 #include "textio/error.h"
+#include "textio/file_layer.h"
 #include "textio/text_reader.h"
 
 namespace mervox {
@@ -68,6 +70,26 @@ TEST(TextReader, TheFirstCtrlZOfALargeTextEndsIt) {
       if (at != none) bytes[at] = '\x1a';
     TextReader f = reader(bytes);
     EXPECT_EQ(f.rest().size(), c.first == none ? size : c.first) << c.first;
+  }
+}
+
+// The readers that take many characters at once load past the end of a
+// line, and the number scans need a blank after the text: every text is
+// followed by kTextRoom nulls, however its file was read.
+TEST(TextReader, TheTextIsFollowedByItsRoomOfNulls) {
+  test::TempDir dir;
+  PosixFileLayer disk;
+  for (std::size_t size : {std::size_t{0}, std::size_t{5}, std::size_t{4095}, std::size_t{4096}, std::size_t{65536},
+                           std::size_t{65536 * 2 - 30}, std::size_t{65536 * 2}}) {
+    const std::string bytes(size, 'x');
+    const std::string path = dir.write("t" + std::to_string(size) + ".tab", bytes);
+    for (int way = 0; way < 2; ++way) {
+      TextReader f = way == 0 ? TextReader("in.tab", bytes) : TextReader::open(disk, path);
+      const std::string_view text = f.rest();
+      ASSERT_EQ(text.size(), size);
+      const std::string room(text.data() + text.size(), kTextRoom);
+      EXPECT_EQ(room, std::string(kTextRoom, '\0')) << size << (way == 0 ? " in memory" : " on disk");
+    }
   }
 }
 
