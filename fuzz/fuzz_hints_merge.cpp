@@ -29,9 +29,9 @@ constexpr const char* kNewHintsPath = "/data/newhints.tab";
 
 // newhints.tab by the plain scan: for each aspect row every hints row in
 // order, the last one of the same FieldID giving name and hint.
-std::string referenceNewHints(const HintList& aspectRows, const HintList& hints) {
+std::string referenceNewHints(const AspectIdentifierList& aspectRows, const HintList& hints) {
   std::string bytes = "FieldID\tname\thint\r\n";
-  for (const THint& aspect : aspectRows) {
+  for (const AspectIdentifier& aspect : aspectRows) {
     std::string name(aspect.shortHint), hint;
     for (const THint& row : hints) {
       if (row.name != aspect.name) continue;
@@ -68,7 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string& newHints = files.at(kNewHintsPath).bytes;
   fuzz::require(newHints.rfind("FieldID\tname\thint\r\n", 0) == 0, "newhints.tab header");
   fuzz::requireCrLfLines(newHints, "newhints.tab");
-  HintList hints, aspectRows;
+  HintList hints;
+  AspectIdentifierList aspectRows;
   TextReader hintsFile(hintsPath, input.files[1]);
   readAspectHintRows(hintsFile, hints);
   TextReader aspectsFile(kAspectsPath, input.files[0]);

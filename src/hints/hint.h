@@ -27,15 +27,24 @@ struct THint {
   std::string_view longHint;
 };
 
-// The rows of one hints table, in file order, with the capacity of the
-// program's lists.
-class HintList {
+// The FieldID (in name) and display name (in shortHint) of an aspects row,
+// all that the aspect hints merge takes of it, as views like THint's.
+struct AspectIdentifier {
+  std::string_view name;
+  std::string_view shortHint;
+};
+
+// The rows of one table, in file order, with the capacity of the program's
+// lists: hints rows (THint), or the rows of another table that the hints jobs
+// read.
+template <typename Row>
+class RowList {
  public:
-  using const_iterator = BoundedList<THint>::const_iterator;
+  using const_iterator = typename BoundedList<Row>::const_iterator;
 
   std::size_t size() const { return rows_.size(); }
   bool empty() const { return rows_.empty(); }
-  const THint& operator[](std::size_t i) const { return rows_[i]; }
+  const Row& operator[](std::size_t i) const { return rows_[i]; }
   const_iterator begin() const { return rows_.begin(); }
   const_iterator end() const { return rows_.end(); }
 
@@ -49,18 +58,21 @@ class HintList {
   }
   // Appends a row that starts at rowStart in f; a full list raises
   // "List index out of bounds" naming f and the row's line.
-  void append(const THint& row, const TextReader& f, std::size_t rowStart) { appendRow(rows_, row, f, rowStart); }
+  void append(const Row& row, const TextReader& f, std::size_t rowStart) { appendRow(rows_, row, f, rowStart); }
 
  private:
-  BoundedList<THint> rows_;
+  BoundedList<Row> rows_;
   std::string scratch_;
   TextArena texts_;  // the texts of quoted fields
 };
 
+using HintList = RowList<THint>;
+using AspectIdentifierList = RowList<AspectIdentifier>;
+
 // Reads rows from the current position to the end of f, each made by
 // readRow(f, list), appending them to list.
-template <typename ReadRow>
-void readHintRows(TextReader& f, HintList& list, ReadRow readRow) {
+template <typename Row, typename ReadRow>
+void readHintRows(TextReader& f, RowList<Row>& list, ReadRow readRow) {
   while (!f.eof()) {
     std::size_t rowStart = f.position();
     list.append(readRow(f, list), f, rowStart);

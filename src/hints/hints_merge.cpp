@@ -12,7 +12,7 @@ namespace {
 
 // Writes an aspect row with name and hint from the last hints row of the same
 // FieldID, if any; else with its own name and an empty hint.
-void writeMergedRow(TextWriter& out, const THint& aspectRow, const HintIndex& hintsByFieldID) {
+void writeMergedRow(TextWriter& out, const AspectIdentifier& aspectRow, const HintIndex& hintsByFieldID) {
   const THint* hint = hintsByFieldID.find({}, aspectRow.name);
   std::string_view name = hint ? hint->shortHint : aspectRow.shortHint;
   writeCutLine(out, {aspectRow.name, "\t", name, "\t"}, hint ? hint->longHint : std::string_view());
@@ -20,10 +20,10 @@ void writeMergedRow(TextWriter& out, const THint& aspectRow, const HintIndex& hi
 
 }  // namespace
 
-void readAspectIdentifierRows(TextReader& f, HintList& list) {
+void readAspectIdentifierRows(TextReader& f, AspectIdentifierList& list) {
   f.skipLine();
-  readHintRows(f, list, [](TextReader& in, HintList& texts) {
-    THint row;
+  readHintRows(f, list, [](TextReader& in, AspectIdentifierList& texts) {
+    AspectIdentifier row;
     row.name = texts.readField(in);
     row.shortHint = texts.readField(in);
     in.skipLine();
@@ -47,7 +47,7 @@ void mergeTwoAspectHintFiles(Session& session) {
   TextReader hintsReader = TextReader::open(session.files(), *hintsFile);
   readAspectHintRows(hintsReader, hints);
   session.setStatus("Reading aspects . . .");
-  HintList aspectRows;
+  AspectIdentifierList aspectRows;
   TextReader aspectsReader = TextReader::open(session.files(), *aspectsFile);
   readAspectIdentifierRows(aspectsReader, aspectRows);
 
@@ -56,7 +56,7 @@ void mergeTwoAspectHintFiles(Session& session) {
   TextWriter& out = newHints.writer();
   out.writeLine("FieldID\tname\thint");
   const HintIndex hintsByFieldID(hints, HintIndex::lastRow);
-  for (const THint& row : aspectRows) writeMergedRow(out, row, hintsByFieldID);
+  for (const AspectIdentifier& row : aspectRows) writeMergedRow(out, row, hintsByFieldID);
   newHints.commit();
   session.setStatus("File newhints.tab written.");
 }

@@ -13,6 +13,6 @@ class Session;
 void mergeTwoAspectHintFiles(Session& session);
 
 // The FieldID and name of each row of an aspects file (after its header).
-void readAspectIdentifierRows(TextReader& f, HintList& list);
+void readAspectIdentifierRows(TextReader& f, AspectIdentifierList& list);
 
 }  // namespace mervox
