@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 
 namespace mervox {
 namespace {
@@ -165,9 +166,12 @@ struct CachedText {
   std::uint8_t size = 0;  // 0: empty
   char chars[kMaxBoundText];
 };
-// Room for the few thousand distinct bounds of a large table.
+// Room for the few thousand distinct bounds of a large table. The table is
+// made when the first bound is written, not with every process or thread
+// (as a table in the thread's own storage would be).
 constexpr unsigned kCacheBits = 12;
-thread_local std::array<CachedText, std::size_t{1} << kCacheBits> boundCache;
+using BoundCache = std::array<CachedText, std::size_t{1} << kCacheBits>;
+thread_local std::unique_ptr<BoundCache> boundCache;
 
 // A bound that is not in the table: all steps, and the text kept in slot.
 [[gnu::noinline]] char* formatAndKeep(char* out, float value, CachedText& slot) {
@@ -205,7 +209,8 @@ char* formatBoundInto(char* out, float value) {
     return out;
   }
   const auto bits = std::bit_cast<std::uint32_t>(value);
-  CachedText& slot = boundCache[(bits * 2654435761u) >> (32 - kCacheBits)];
+  if (!boundCache) boundCache = std::make_unique<BoundCache>();
+  CachedText& slot = (*boundCache)[(bits * 2654435761u) >> (32 - kCacheBits)];
   if (slot.size == 0 || slot.bits != bits) return formatAndKeep(out, value, slot);
   std::memcpy(out, slot.chars, kMaxBoundText);  // all of it: one fixed-size copy
   return out + slot.size;
