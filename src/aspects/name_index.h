@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <stdexcept>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -59,8 +60,11 @@ class NameIndex {
   using Key = typename Names::Key;
   static constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
-  // nameOf(i): the name of entry i, as long as the index lives.
-  NameIndex(std::size_t count, NameOf nameOf) : nameOf_(std::move(nameOf)), next_(count, kNone) {
+  // nameOf(i): the name of entry i, as long as the index lives. The index
+  // takes the entries of one of the program's lists: fewer than 65,535.
+  NameIndex(std::size_t count, NameOf nameOf) : nameOf_(std::move(nameOf)) {
+    if (count >= kNone) throw std::length_error("too many names for the index");
+    next_.assign(count, kNone);
     std::size_t size = 16;
     while (size < 2 * count) size *= 2;
     slots_.resize(size);
@@ -71,31 +75,34 @@ class NameIndex {
       const std::uint64_t hash = Names::hash(name);
       Slot& slot = slots_[slotOf(name, hash)];
       if (slot.entry != kNone) next_[i] = slot.entry;
-      slot = {tagOf(hash), static_cast<std::uint32_t>(i)};
+      slot = {tagOf(hash), static_cast<Entry>(i)};
     }
   }
 
   // The first entry of name, or npos.
   std::size_t first(const Key& name) const {
-    const std::uint32_t entry = slots_[slotOf(name, Names::hash(name))].entry;
+    const Entry entry = slots_[slotOf(name, Names::hash(name))].entry;
     return entry == kNone ? npos : entry;
   }
   // The entry after i with the same name, or npos.
   std::size_t next(std::size_t i) const { return next_[i] == kNone ? npos : next_[i]; }
 
  private:
-  static constexpr std::uint32_t kNone = static_cast<std::uint32_t>(-1);
+  // Entries of 16 bits keep the slots small: the index's memory is fresh
+  // memory of every job that pairs names.
+  using Entry = std::uint16_t;
+  static constexpr Entry kNone = static_cast<Entry>(-1);
   // The slot's entry, and hash bits that the slot's place does not tell, so
   // that most probes of other names stop before comparing texts.
   struct Slot {
-    std::uint32_t tag = 0;
-    std::uint32_t entry = kNone;
+    std::uint16_t tag = 0;
+    Entry entry = kNone;
   };
-  static std::uint32_t tagOf(std::uint64_t hash) { return static_cast<std::uint32_t>(hash >> 32); }
+  static std::uint16_t tagOf(std::uint64_t hash) { return static_cast<std::uint16_t>(hash >> 48); }
 
   // The slot that holds name, or the empty one where it would go.
   std::size_t slotOf(const Key& name, std::uint64_t hash) const {
-    const std::uint32_t tag = tagOf(hash);
+    const std::uint16_t tag = tagOf(hash);
     for (std::size_t s = hash & mask_;; s = (s + 1) & mask_) {
       const Slot& slot = slots_[s];
       if (slot.entry == kNone || (slot.tag == tag && Names::equal(nameOf_(slot.entry), name))) return s;
@@ -104,7 +111,7 @@ class NameIndex {
 
   NameOf nameOf_;
   std::vector<Slot> slots_;
-  std::vector<std::uint32_t> next_;
+  std::vector<Entry> next_;
   std::size_t mask_ = 0;
 };
 

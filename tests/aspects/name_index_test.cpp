@@ -5,6 +5,7 @@
 
 #include <map>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -73,6 +74,18 @@ TEST(NameIndex, ChainsEachNamesEntriesInListOrder) {
     for (std::string_view absent : {"absent", "abcd", "key-1", "A", "ABC"})
       EXPECT_EQ(index.first(absent), index.npos) << absent;
   }
+}
+
+TEST(NameIndex, TakesTheEntriesOfTheLargestListsAndRefusesMore) {
+  // Far more than a list holds: every entry still found under its name.
+  const std::size_t most = 65534;
+  std::vector<std::string> keys;
+  for (std::size_t i = 0; i < most; ++i) keys.push_back("n" + std::to_string(i % 40000));
+  const NameIndex<ExactName> index(keys.size(), [&](std::size_t i) { return std::string_view(keys[i]); });
+  EXPECT_EQ(chain(index, std::string_view("n7")), (std::vector<std::size_t>{7, 40007}));
+  EXPECT_EQ(chain(index, std::string_view("n39999")), (std::vector<std::size_t>{39999}));
+  EXPECT_EQ(chain(index, std::string_view("n25533")), (std::vector<std::size_t>{25533, 65533}));
+  EXPECT_THROW(NameIndex<ExactName>(most + 1, [](std::size_t) { return std::string_view("x"); }), std::length_error);
 }
 
 TEST(NameIndex, NamesIgnoringCaseMeetWhateverTheirLetters) {
