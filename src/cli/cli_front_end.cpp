@@ -48,16 +48,6 @@ void Stderr::line(const std::string& text) {
   std::fflush(stderr);
 }
 
-std::optional<std::string> CliChooser::choose(FileRole role, const OpenDialogState& dialog) {
-  if (role == FileRole::pascalSource) {
-    auto it = pascalSources.find(dialog.fileName);
-    return it != pascalSources.end() ? it->second : dialog.fileName;
-  }
-  auto it = paths.find(role);
-  if (it == paths.end()) return std::nullopt;
-  return it->second;
-}
-
 void CliMessages::show(const std::string&, const std::string& text) { err_.line("mervox-cli: " + text); }
 
 }  // namespace mervox::cli

@@ -1,9 +1,8 @@
-// The command line's side of the session: status texts on stderr, files named
-// by the arguments instead of dialogs, messages as lines on stderr.
+// The command line's side of the session: status texts and messages as lines
+// on stderr, and no dialogs (the arguments name every input).
 #pragma once
 
 #include <chrono>
-#include <map>
 #include <string>
 
 #include "app/front_end.h"
@@ -29,7 +28,6 @@ class Stderr {
   bool verbose_;
   bool live_;
   bool shown_ = false;
-  std::string pending_;
   std::chrono::steady_clock::time_point lastPaint_{};
 };
 
@@ -40,17 +38,6 @@ class CliStatus : public StatusSink {
 
  private:
   Stderr& err_;
-};
-
-// Hands back the path given for each role, unchecked.
-class CliChooser : public FileChooser {
- public:
-  std::optional<std::string> choose(FileRole role, const OpenDialogState& dialog) override;
-  bool honoursDefaults() const override { return false; }
-  bool movesCurrentDirectory() const override { return false; }
-
-  std::map<FileRole, std::string> paths;
-  std::map<std::string, std::string> pascalSources;  // default name -> path
 };
 
 class CliMessages : public MessageWindow {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/record_lists.h"
 #include "cli/command_table.h"
 #include "cli/job_run.h"
 #include "codegen/code_generator.h"
@@ -35,17 +36,14 @@ class CapturingFiles : public PosixFileLayer {
 }  // namespace
 
 int runGenerateCode(const Arguments& arguments) {
-  const std::string aspects = arguments.value("aspects", "aspects.tab");
+  const InputFile aspects = InputFile::at(arguments.value("aspects", "aspects.tab"));
   const std::string outputDir = arguments.value("output-dir", "");
-  if (!arguments.flag("check")) {
-    JobRun run(arguments.verbose, outputDir);
-    run.chooser.paths[FileRole::aspects] = aspects;
-    return run.run(generateCode);
-  }
+  RecordLists lists;
+  auto job = [&](Session& session) { generateCode(session, lists, aspects); };
+  if (!arguments.flag("check")) return JobRun(arguments.verbose, outputDir).run(job);
   CapturingFiles files;
   JobRun run(arguments.verbose, outputDir, files);
-  run.chooser.paths[FileRole::aspects] = aspects;
-  int status = run.run(generateCode);
+  int status = run.run(job);
   if (status != kDone) return status;
   bool changed = false;
   for (const auto& unit : files.captured) {

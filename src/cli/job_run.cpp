@@ -20,7 +20,7 @@ JobRun::JobRun(bool verbose, std::string outputDir, FileLayer& files)
     : err_(verbose, stderrShowsLiveStatus()),
       status_(err_),
       messages_(err_),
-      session_(status_, chooser, messages_, files, std::move(outputDir), {}) {}
+      session_(status_, chooser_, messages_, files, std::move(outputDir), {}) {}
 
 JobRun::~JobRun() { err_.settle(); }
 

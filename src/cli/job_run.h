@@ -28,7 +28,6 @@ class JobRun {
   JobRun(bool verbose, std::string outputDir, FileLayer& files = diskFiles());
   ~JobRun();
 
-  CliChooser chooser;
   Session& session() { return session_; }
   Stderr& err() { return err_; }
 
@@ -38,6 +37,7 @@ class JobRun {
  private:
   Stderr err_;
   CliStatus status_;
+  NoDialogs chooser_;
   CliMessages messages_;
   Session session_;
 };

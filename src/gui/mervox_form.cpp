@@ -150,10 +150,10 @@ TMervoxForm::~TMervoxForm() { FormDestroy(); }
 void TMervoxForm::FormDestroy() {
   // The lists are emptied in this order; a table of records goes with the
   // last list that refers to it, so each record is released exactly once.
-  session_.aspectList.clear();
-  session_.variableList.clear();
-  session_.matchedList.clear();
-  session_.groupList.clear();
+  lists_.aspectList.clear();
+  lists_.variableList.clear();
+  lists_.matchedList.clear();
+  lists_.groupList.clear();
 }
 
 bool TMervoxForm::event(QEvent* event) {
@@ -196,7 +196,7 @@ void TMervoxForm::runJob(const Job& job) {
   {
     FocusKeptFromClicks keptFocus(buttons_);
     // The job is over when its error is shown: the cursor is back by then.
-    std::optional<JobFailure> failure = runUnderBusyCursor([&] { job(session_); }, *this);
+    std::optional<JobFailure> failure = runUnderBusyCursor([&] { job(session_, lists_); }, *this);
     status_.flush();
     if (failure) reportError(failure->message, failure->file, failure->line);
     // Input that came in since the last dispatch still meets the running job,
@@ -214,17 +214,29 @@ void TMervoxForm::reportError(const std::string& message, const std::string& fil
   errors_.show(kApplicationTitle, cut255(message) + ".", errorPlace(file, line));
 }
 
-void TMervoxForm::generateCodeClick() { runJob(generateCode); }
+void TMervoxForm::generateCodeClick() {
+  runJob([](Session& s, RecordLists& l) { generateCode(s, l, {}); });
+}
 
-void TMervoxForm::generateReportClick() { runJob(generateReport); }
+void TMervoxForm::generateReportClick() {
+  runJob([](Session& s, RecordLists& l) { generateReport(s, l, {}); });
+}
 
-void TMervoxForm::generateGroupAspectsReportClick() { runJob(generateGroupAspectsReport); }
+void TMervoxForm::generateGroupAspectsReportClick() {
+  runJob([](Session& s, RecordLists& l) { generateGroupAspectsReport(s, l, {}); });
+}
 
-void TMervoxForm::generateComponentsListClick() { runJob(generateComponentsList); }
+void TMervoxForm::generateComponentsListClick() {
+  runJob([](Session& s, RecordLists&) { generateComponentsList(s, {}); });
+}
 
-void TMervoxForm::mergeTwoAspectHintFilesClick() { runJob(mergeTwoAspectHintFiles); }
+void TMervoxForm::mergeTwoAspectHintFilesClick() {
+  runJob([](Session& s, RecordLists&) { mergeTwoAspectHintFiles(s, {}); });
+}
 
-void TMervoxForm::generateAspectsHelpFileClick() { runJob(generateAspectsHelpFile); }
+void TMervoxForm::generateAspectsHelpFileClick() {
+  runJob([](Session& s, RecordLists&) { generateAspectsHelpFile(s, {}); });
+}
 
 void TMervoxForm::quitClick() {
   if (jobRunning_) return;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "app/record_lists.h"
 #include "app/session.h"
 #include "gui/close_requests.h"
 #include "gui/error_box.h"
@@ -40,6 +41,7 @@ class TMervoxForm : public QWidget {
   ~TMervoxForm() override;
 
   Session& session() { return session_; }
+  RecordLists& lists() { return lists_; }
   StatusLine& statusLine() { return status_; }
   QLabel* messageLabel() const { return messageLabel_; }
   QPushButton* button(Control control) const { return buttons_.at(control); }
@@ -50,7 +52,7 @@ class TMervoxForm : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  using Job = std::function<void(Session&)>;
+  using Job = std::function<void(Session&, RecordLists&)>;
 
   void FormActivate();
   void FormDestroy();
@@ -76,6 +78,7 @@ class TMervoxForm : public QWidget {
   StatusLine status_;
   ErrorBox& errors_;
   Session session_;
+  RecordLists lists_;
   bool activated_ = false;
   bool jobRunning_ = false;
   bool closeRequested_ = false;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/aspects_file.h"
+#include "app/record_lists.h"
 #include "app/session.h"
 #include "aspects/name_index.h"
 #include "reports/pascal_variables.h"
@@ -63,9 +64,9 @@ void appendPair(AspectList& matched, const AspectList& aspects, std::size_t a, c
 // Every variable meets every aspect of equal key, variables in list order and
 // for each the aspects in list order: the order of a scan of all pairs, with
 // each key hashed once instead of made once per pair.
-Matches compare(Session& session, TextWriter& out) {
-  const AspectList& aspects = session.aspectList;
-  const AspectList& variables = session.variableList;
+Matches compare(Session& session, RecordLists& lists, TextWriter& out) {
+  const AspectList& aspects = lists.aspectList;
+  const AspectList& variables = lists.variableList;
   const NameIndex<NameIgnoringCase> aspectsByKey(aspects.size(), [&](std::size_t a) { return matchKey(aspects[a]); });
 
   const std::size_t n = variables.size();
@@ -77,7 +78,7 @@ Matches compare(Session& session, TextWriter& out) {
     const HbAspect& variable = variables[i];
     for (std::size_t a = aspectsByKey.first(matchKey(variable)); a != aspectsByKey.npos; a = aspectsByKey.next(a)) {
       const HbAspect& aspect = aspects[a];
-      appendPair(session.matchedList, aspects, a, variables, i);
+      appendPair(lists.matchedList, aspects, a, variables, i);
       matches.aspects[a] = true;
       matches.variables[i] = true;
       if (aspect.fieldType != variable.fieldType)
@@ -93,11 +94,11 @@ Matches compare(Session& session, TextWriter& out) {
 // the order of the rest. The two lists hold records of their own (the aspects
 // of aspects.tab, the variables of the sources), so a record is matched
 // when its position is.
-void removeMatched(Session& session, Matches& matches) {
+void removeMatched(RecordLists& lists, Matches& matches) {
   matches.aspects.flip();
   matches.variables.flip();
-  session.aspectList.keepOnly(matches.aspects);
-  session.variableList.keepOnly(matches.variables);
+  lists.aspectList.keepOnly(matches.aspects);
+  lists.variableList.keepOnly(matches.variables);
 }
 
 // "1 Single": a type code and its name.
@@ -106,11 +107,11 @@ void appendTypeCode(std::string& line, std::int16_t code, const char* (*nameOf)(
   line.append(digits, std::to_chars(digits, digits + sizeof digits, code).ptr).append(" ").append(nameOf(code));
 }
 
-void writeLeftovers(Session& session, TextWriter& out) {
+void writeLeftovers(const RecordLists& lists, TextWriter& out) {
   out.writeLine();
   out.writeLine("in uhrecs.pas or uhsketch.pas or uhsack.pas but not in aspects.tab");
   std::string line;
-  for (const HbAspect& variable : session.variableList) {
+  for (const HbAspect& variable : lists.variableList) {
     line.assign(std::string_view(variable.fieldIDName)) += '\t';
     appendTypeCode(line, variable.fieldType, fieldTypeName);
     line += '\t';
@@ -120,7 +121,7 @@ void writeLeftovers(Session& session, TextWriter& out) {
   }
   out.writeLine();
   out.writeLine("in aspects.tab but not in uhrecs.pas or uhsketch.pas or uhsack.pas");
-  for (const HbAspect& aspect : session.aspectList) {
+  for (const HbAspect& aspect : lists.aspectList) {
     line.assign(std::string_view(aspect.fieldIDName)) += '\t';
     line.append(std::string_view(aspect.fieldAccess)).append("\t\r\n");
     out.write(line);
@@ -129,20 +130,20 @@ void writeLeftovers(Session& session, TextWriter& out) {
 
 }  // namespace
 
-void generateReport(Session& session) {
+void generateReport(Session& session, RecordLists& lists, const AspectReportInputs& inputs) {
   if (!session.guardAllows(kReportName)) return;
-  if (!loadAspectsFromTabFile(session)) return;
-  session.variableList.clear();
-  for (std::string_view source : kPascalSources)
-    if (!readPascalVariables(session, source)) return;
+  if (!loadAspectsFromTabFile(session, lists.aspectList, inputs.aspects)) return;
+  lists.variableList.clear();
+  for (std::size_t i = 0; i < std::size(kPascalSources); ++i)
+    if (!readPascalVariables(session, lists.variableList, kPascalSources[i], inputs.pascalSources[i])) return;
 
   TextWriter out = TextWriter::create(session.files(), session.pathInCurrentDirectory(kReportName));
   session.setStatus("Comparing...");
-  session.matchedList.clear();
-  Matches matches = compare(session, out);
-  removeMatched(session, matches);
+  lists.matchedList.clear();
+  Matches matches = compare(session, lists, out);
+  removeMatched(lists, matches);
   session.setStatus("Writing...");
-  writeLeftovers(session, out);
+  writeLeftovers(lists, out);
   session.setStatus("File " + std::string(kReportName) + " written.");
   out.close();
 }

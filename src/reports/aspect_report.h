@@ -3,11 +3,23 @@
 // asp_rep.txt.
 #pragma once
 
+#include <array>
+
+#include "app/input_file.h"
+
 namespace mervox {
 
 class Session;
+struct RecordLists;
 
-// The "Generate aspect report." job. Raises mervox::Error on failure.
-void generateReport(Session& session);
+struct AspectReportInputs {
+  InputFile aspects;
+  std::array<InputFile, 3> pascalSources;  // uhrecs.pas, uhsketch.pas, uhsack.pas
+};
+
+// The "Generate aspect report." job: reloads lists.aspectList, refills
+// lists.variableList and lists.matchedList and writes asp_rep.txt into the
+// current directory. Raises mervox::Error on failure.
+void generateReport(Session& session, RecordLists& lists, const AspectReportInputs& inputs);
 
 }  // namespace mervox

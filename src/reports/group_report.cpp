@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/aspects_file.h"
+#include "app/record_lists.h"
 #include "app/session.h"
 #include "aspects/name_index.h"
 #include "reports/groups_table.h"
@@ -19,9 +20,9 @@ constexpr std::string_view kReportName = "asp_grp.txt";
 // second aspect matched too (secondFlag); writes the aspects that matched no
 // row. Each aspect meets every row of its match name, which sets the same
 // marks as a scan of all pairs: a row's marks do not depend on the others.
-void checkAspects(Session& session, TextWriter& out) {
-  GroupList& rows = session.groupList;
-  const AspectList& aspects = session.aspectList;
+void checkAspects(Session& session, RecordLists& lists, TextWriter& out) {
+  GroupList& rows = lists.groupList;
+  const AspectList& aspects = lists.aspectList;
   const NameIndex<ExactName> rowsByName(rows.size(), [&](std::size_t r) { return matchNameOf(rows[r].fieldIDName); });
   const std::size_t n = aspects.size();
   ProgressStatus status(session, "Checking ", n);
@@ -55,20 +56,20 @@ void writeSection(TextWriter& out, std::string_view heading) {
 
 }  // namespace
 
-void generateGroupAspectsReport(Session& session) {
+void generateGroupAspectsReport(Session& session, RecordLists& lists, const GroupReportInputs& inputs) {
   if (!session.guardAllows(kReportName)) return;
-  if (!loadAspectsFromTabFile(session)) return;
-  if (!loadGroupsFromTabFile(session)) return;
+  if (!loadAspectsFromTabFile(session, lists.aspectList, inputs.aspects)) return;
+  if (!loadGroupsFromTabFile(session, lists.groupList, inputs.groups)) return;
 
   TextWriter out = TextWriter::create(session.files(), session.pathInCurrentDirectory(kReportName));
   session.setStatus("Checking...");
   out.writeLine("Aspects in aspects.tab but not in groups.tab:");
   out.writeLine();
-  checkAspects(session, out);
+  checkAspects(session, lists, out);
   writeSection(out, "Aspects in groups.tab but not in aspects.tab:");
-  writeRows(out, session.groupList, &GroupRow::firstFlag, false);
+  writeRows(out, lists.groupList, &GroupRow::firstFlag, false);
   writeSection(out, "Aspects in groups.tab twice:");
-  writeRows(out, session.groupList, &GroupRow::secondFlag, true);
+  writeRows(out, lists.groupList, &GroupRow::secondFlag, true);
   session.setStatus("File " + std::string(kReportName) + " written.");
   out.close();
 }

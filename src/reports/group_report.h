@@ -2,11 +2,21 @@
 // written to asp_grp.txt.
 #pragma once
 
+#include "app/input_file.h"
+
 namespace mervox {
 
 class Session;
+struct RecordLists;
 
-// The "Generate group aspect report." job. Raises mervox::Error on failure.
-void generateGroupAspectsReport(Session& session);
+struct GroupReportInputs {
+  InputFile aspects;
+  InputFile groups;
+};
+
+// The "Generate group aspect report." job: reloads lists.aspectList and
+// lists.groupList and writes asp_grp.txt into the current directory. Raises
+// mervox::Error on failure.
+void generateGroupAspectsReport(Session& session, RecordLists& lists, const GroupReportInputs& inputs);
 
 }  // namespace mervox

@@ -10,6 +10,7 @@
 
 namespace mervox {
 
+class InputFile;
 class Session;
 
 // The name by which identifiers are matched: the part before the only
@@ -23,8 +24,9 @@ std::string_view matchNameOf(std::string_view s);
 // the line is skipped.
 void readGroupRows(TextReader& f, GroupList& list);
 
-// Finds groups.tab (output/groups.tab beside the executable, or by the dialog)
-// and reloads session.groupList from it. False when the dialog was cancelled.
-bool loadGroupsFromTabFile(Session& session);
+// Finds groups.tab (the file given; else output/groups.tab beside the
+// executable, or by the dialog) and reloads groupList from it. False when the
+// dialog was cancelled.
+bool loadGroupsFromTabFile(Session& session, GroupList& groupList, const InputFile& groups);
 
 }  // namespace mervox

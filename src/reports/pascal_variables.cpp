@@ -205,15 +205,16 @@ void scanPascalVariables(TextReader& f, AspectList& list) {
   }
 }
 
-bool readPascalVariables(Session& session, std::string_view defaultFileName) {
-  std::optional<std::string> path = session.locateFile(
-      existingFileRequest(FileRole::pascalSource, "Choose Pascal file to read variables (uhrecs, uhsketch, uhsack)",
-                          kPascalFilesFilter, std::string(defaultFileName),
-                          session.pathInCurrentDirectory(defaultFileName)));
+bool readPascalVariables(Session& session, AspectList& variableList, std::string_view defaultFileName,
+                         const InputFile& source) {
+  std::optional<std::string> path = session.locate(
+      source, existingFileRequest("Choose Pascal file to read variables (uhrecs, uhsketch, uhsack)",
+                                  kPascalFilesFilter, std::string(defaultFileName),
+                                  session.pathInCurrentDirectory(defaultFileName)));
   if (!path) return false;
   session.setStatus("Loading " + lowerAscii(fileNameOf(*path)) + "...");
   TextReader f = TextReader::open(session.files(), *path);
-  scanPascalVariables(f, session.variableList);
+  scanPascalVariables(f, variableList);
   return true;
 }
 

@@ -27,9 +27,12 @@ TEST(DefaultOrDialog, AnExistingDefaultIsTakenWithoutADialog) {
   EXPECT_EQ(t.session.executableDirectory(), dir.path() + "/");
   EXPECT_EQ(t.session.locateFile(request(path, ofHideReadOnly)), path);
   EXPECT_TRUE(t.chooser.shown.empty());
-  t.chooser.defaults = false;  // a front end that answers every file itself
-  t.chooser.answer("/elsewhere/a.tab");
-  EXPECT_EQ(t.session.locateFile(request(path, 0)), "/elsewhere/a.tab");
+  // A path that the front end gives is taken as it is: no default, no dialog,
+  // the current directory unchanged.
+  EXPECT_EQ(t.session.locate(InputFile::at("/elsewhere/a.tab"), request(path, 0)), "/elsewhere/a.tab");
+  EXPECT_TRUE(t.chooser.shown.empty());
+  EXPECT_EQ(t.session.currentDirectory(), dir.path());
+  EXPECT_EQ(t.session.locate(InputFile(), request(path, 0)), path);
 }
 
 TEST(DefaultOrDialog, OptionsAccumulateAndTheCurrentDirectoryFollowsUntilNoChangeDir) {
@@ -84,13 +87,13 @@ TEST(Lists, ARecordLivesWhileAnyListRefersToIt) {
     table->add();
     const std::shared_ptr<const AspectTable> record = table;
     watched = record;
-    t.session.aspectList.append(record, 0);
-    t.session.matchedList.append(record, 0);
-    t.session.matchedList.append(record, 0);
+    t.lists.aspectList.append(record, 0);
+    t.lists.matchedList.append(record, 0);
+    t.lists.matchedList.append(record, 0);
   }
-  t.session.aspectList.clear();
+  t.lists.aspectList.clear();
   EXPECT_FALSE(watched.expired());
-  t.session.matchedList.clear();
+  t.lists.matchedList.clear();
   EXPECT_TRUE(watched.expired());
 }
 

@@ -43,7 +43,7 @@ TEST(PascalCompile, ExampleTableCompiles) {
   gen.dir.write("aspects.tab", exampleTable());
   gen.generate();
   ASSERT_EQ(gen.run.status.last(), "Finished. Close window to quit.");
-  EXPECT_EQ(compileAndRun(gen.dir.path()), createdCount(gen.run.session.aspectList));
+  EXPECT_EQ(compileAndRun(gen.dir.path()), createdCount(gen.run.lists.aspectList));
 }
 
 TEST(PascalCompile, ApostrophesInNamesAndAccessesGiveClosedLiterals) {
@@ -60,7 +60,7 @@ TEST(PascalCompile, ApostrophesInNamesAndAccessesGiveClosedLiterals) {
                                                 .transfer = 2, .name = "it's"})}));
   gen.generate();
   ASSERT_EQ(gen.run.status.last(), "Finished. Close window to quit.");
-  EXPECT_EQ(compileAndRun(gen.dir.path()), createdCount(gen.run.session.aspectList));
+  EXPECT_EQ(compileAndRun(gen.dir.path()), createdCount(gen.run.lists.aspectList));
 }
 
 }  // namespace

@@ -142,13 +142,11 @@ TEST_F(ComponentHintsTest, DialogsAskForAPascalFileAndAHintsFile) {
   ASSERT_FALSE(runJob(generateComponentsList, formsDir() + "a.pas", hints).failed);
   ASSERT_EQ(run.chooser.shown.size(), 2u);
   const auto& source = run.chooser.shown[0];
-  EXPECT_EQ(source.role, FileRole::componentSource);
   EXPECT_EQ(source.dialog.title, "Choose a Pascal file to read all PAS files in directory");
   EXPECT_EQ(source.dialog.filter, "Pascal files (*.pas)|*.pas");
   EXPECT_EQ(source.dialog.options, unsigned(ofHideReadOnly | ofPathMustExist | ofFileMustExist));
   EXPECT_EQ(source.dialog.fileName, "");
   const auto& hintsDialog = run.chooser.shown[1];
-  EXPECT_EQ(hintsDialog.role, FileRole::componentHints);
   EXPECT_EQ(hintsDialog.dialog.title, "Choose an existing hints file to merge with the new file");
   EXPECT_EQ(hintsDialog.dialog.filter, "Tab files (*.tab)|*.tab");
   EXPECT_EQ(hintsDialog.dialog.fileName, formsDir() + "a.pas");  // not preset: the last choice stays

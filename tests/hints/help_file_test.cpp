@@ -83,13 +83,11 @@ TEST_F(HelpFileTest, DialogsStatusTextsAndThePlaceOfTheHelpFile) {
   ASSERT_FALSE(generate(crlf({kGroupsHeader}), crlf({kHintsHeader})).failed);
   ASSERT_EQ(run.chooser.shown.size(), 2u);
   const auto& groups = run.chooser.shown[0];
-  EXPECT_EQ(groups.role, FileRole::helpGroups);
   EXPECT_EQ(groups.dialog.title, "Choose a Groups file to read groups from");
   EXPECT_EQ(groups.dialog.filter, "Tab files (*.tab)|*.tab");
   EXPECT_EQ(groups.dialog.fileName, "");
   EXPECT_EQ(groups.dialog.options, unsigned(ofHideReadOnly | ofPathMustExist | ofFileMustExist));
   const auto& hints = run.chooser.shown[1];
-  EXPECT_EQ(hints.role, FileRole::helpHints);
   EXPECT_EQ(hints.dialog.title, "Choose an aspect hints file for the aspect help");
   EXPECT_EQ(hints.dialog.fileName, dir.path() + "/groups/groups.tab");
   EXPECT_EQ(run.status.texts, (std::vector<std::string>{"Reading groups and hints . . . ", "Writing rtf file . . . ",

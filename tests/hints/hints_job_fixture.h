@@ -22,13 +22,16 @@ class HintsJobTest : public ::testing::Test {
  protected:
   HintsJobTest() : run(dir.path()) {}
 
-  // Answers the two dialogs with first and second and runs the job.
-  JobOutcome runJob(void (*job)(Session&), std::optional<std::string> first, std::optional<std::string> second) {
+  // Runs the job as the window does, asking for both inputs, and answers the
+  // two dialogs with first and second.
+  template <typename Inputs>
+  JobOutcome runJob(void (*job)(Session&, const Inputs&), std::optional<std::string> first,
+                    std::optional<std::string> second) {
     run.chooser.answer(std::move(first));
     run.chooser.answer(std::move(second));
     JobOutcome outcome;
     try {
-      job(run.session);
+      job(run.session, Inputs{});
     } catch (const Error& e) {
       outcome = {true, e.message(), e.file(), e.line()};
     }

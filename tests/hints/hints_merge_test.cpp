@@ -67,13 +67,11 @@ TEST_F(HintsMergeTest, DialogsAndStatusTexts) {
   ASSERT_FALSE(merge(crlf({kAspectsHeader}), crlf({kHintsHeader})).failed);
   ASSERT_EQ(run.chooser.shown.size(), 2u);
   const auto& aspects = run.chooser.shown[0];
-  EXPECT_EQ(aspects.role, FileRole::mergeAspects);
   EXPECT_EQ(aspects.dialog.fileName, "aspects.tab");
   EXPECT_EQ(aspects.dialog.title, "Choose an aspects file to use the IDs and names");
   EXPECT_EQ(aspects.dialog.filter, "Tab files (*.tab)|*.tab");
   EXPECT_EQ(aspects.dialog.options, unsigned(ofHideReadOnly | ofPathMustExist | ofFileMustExist));
   const auto& hints = run.chooser.shown[1];
-  EXPECT_EQ(hints.role, FileRole::mergeHints);
   EXPECT_EQ(hints.dialog.fileName, "asphints.tab");
   EXPECT_EQ(hints.dialog.title, "Choose an existing aspect hints file to use the hints");
   EXPECT_EQ(run.status.texts, (std::vector<std::string>{"Reading existing hints . . .", "Reading aspects . . .",

@@ -182,10 +182,12 @@ TEST(ReportEquivalence, AspectReportMatchesTheScanOfAllPairs) {
     Outcome expected = nestedAspectReport(recordsOf(aspects), recordsOf(variables));
 
     Session& s = folder.session();
-    generateReport(s);
+
+    RecordLists& lists = folder.lists();
+    generateReport(s, lists, {});
     expectSameOutcome(folder, "asp_rep.txt", expected,
-                      {describe(s.aspectList), describe(s.variableList), describe(s.matchedList)}, seed);
-    EXPECT_GT(s.matchedList.size(), 2 * variables.size() / 3) << "seed " << seed << ": too few matches to show much";
+                      {describe(lists.aspectList), describe(lists.variableList), describe(lists.matchedList)}, seed);
+    EXPECT_GT(lists.matchedList.size(), 2 * variables.size() / 3) << "seed " << seed << ": too few matches to show much";
   }
 }
 
@@ -237,8 +239,10 @@ TEST(ReportEquivalence, GroupReportMatchesTheScanOfAllPairs) {
     Outcome expected = nestedGroupReport(aspects, std::vector<GroupRow>(groups.begin(), groups.end()));
 
     Session& s = folder.session();
-    generateGroupAspectsReport(s);
-    expectSameOutcome(folder, "asp_grp.txt", expected, {describe(s.aspectList), describe(s.groupList)}, seed);
+
+    RecordLists& lists = folder.lists();
+    generateGroupAspectsReport(s, lists, {});
+    expectSameOutcome(folder, "asp_grp.txt", expected, {describe(lists.aspectList), describe(lists.groupList)}, seed);
   }
 }
 

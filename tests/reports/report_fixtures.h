@@ -41,6 +41,7 @@ inline std::string pascalBlock(const std::vector<std::string>& blockLines) {
 struct ReportFolder {
   ReportFolder() : run(std::make_unique<TestSession>(dir.path(), dir.file("mervox"))) {}
   Session& session() { return run->session; }
+  RecordLists& lists() { return run->lists; }
   void writeAspects(const std::vector<AspectRow>& rows) const { dir.write("aspects.tab", aspectsTab(rows)); }
   // The three Pascal sources; empty texts are written as empty files.
   void writeSources(const std::string& uhrecs, const std::string& uhsketch = {}, const std::string& uhsack = {}) const {

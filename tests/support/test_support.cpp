@@ -66,8 +66,8 @@ std::string crlf(const std::vector<std::string>& lines) {
   return text;
 }
 
-std::optional<std::string> ScriptedChooser::choose(FileRole role, const OpenDialogState& dialog) {
-  shown.push_back({role, dialog});
+std::optional<std::string> ScriptedChooser::choose(const OpenDialogState& dialog) {
+  shown.push_back({dialog});
   if (whileShown) whileShown();
   if (answers.empty()) return std::nullopt;
   auto answer = answers.front();

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/record_lists.h"
 #include "app/session.h"
 #include "textio/file_layer.h"
 
@@ -57,16 +58,13 @@ class RecordingMessages : public MessageWindow {
 class ScriptedChooser : public FileChooser {
  public:
   struct Shown {
-    FileRole role;
     OpenDialogState dialog;
   };
-  std::optional<std::string> choose(FileRole role, const OpenDialogState& dialog) override;
-  bool honoursDefaults() const override { return defaults; }
+  std::optional<std::string> choose(const OpenDialogState& dialog) override;
   void answer(std::optional<std::string> path) { answers.push_back(std::move(path)); }
 
   std::deque<std::optional<std::string>> answers;
   std::vector<Shown> shown;
-  bool defaults = true;
   // Runs each time a dialog is shown, before it is answered (inside the job).
   std::function<void()> whileShown;
 };
@@ -89,7 +87,8 @@ class FaultyFiles : public PosixFileLayer {
 // must hold something before a job); the first of them.
 const HbAspect& appendBlankRecords(AspectList& list, std::size_t count = 1);
 
-// A session over fakes, with its current directory in a temporary folder.
+// A session over fakes, with its current directory in a temporary folder,
+// and the record lists of its jobs.
 struct TestSession {
   explicit TestSession(std::string currentDirectory, std::string executablePath = {});
   RecordingStatus status;
@@ -97,6 +96,7 @@ struct TestSession {
   RecordingMessages messages;
   FaultyFiles files;
   Session session;
+  RecordLists lists;
 };
 
 }  // namespace mervox::test
