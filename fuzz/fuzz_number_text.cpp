@@ -86,7 +86,8 @@ std::optional<float> referenceRealRead(std::string_view number) {
 }
 
 void checkStoredName(std::string_view text) {
-  std::string stored = storedAspectName(std::string(text));
+  TextArena texts;
+  const std::string stored(storeAspectName(text, texts));
   fuzz::require(stored.size() <= 80, "stored name longer than 80");
   fuzz::require(doubleApostrophes(text.substr(0, 80)).rfind(stored, 0) == 0, "stored name is no prefix of the doubled");
   for (std::size_t at = stored.find('\''); at != std::string::npos;) {

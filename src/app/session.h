@@ -52,7 +52,6 @@ class Session {
   void setStatus(std::string_view text);
 
   const std::string& currentDirectory() const { return currentDirectory_; }
-  void setCurrentDirectory(std::string dir) { currentDirectory_ = std::move(dir); }
   // The directory of the executable, with its trailing "/" (empty when unknown).
   const std::string& executableDirectory() const { return executableDirectory_; }
   const std::string& executableFileName() const { return executableFileName_; }

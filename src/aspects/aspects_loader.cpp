@@ -186,11 +186,6 @@ std::string_view storeAspectName(std::string_view name, TextArena& texts) {
   return texts.keep(std::string_view(doubled, size));
 }
 
-std::string storedAspectName(std::string_view name) {
-  TextArena texts;
-  return std::string(storeAspectName(name, texts));
-}
-
 void readAspectRow(HbAspect& record, TextReader& f, std::int32_t fieldID, AspectTable& table, std::string& scratch) {
   RowCursor row(f, table, scratch);
   record.fieldID = fieldID;

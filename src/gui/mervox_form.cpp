@@ -23,8 +23,6 @@
 
 namespace mervox::gui {
 
-TMervoxForm* MervoxForm = nullptr;
-
 namespace {
 
 template <typename T>
@@ -143,17 +141,6 @@ TMervoxForm::TMervoxForm(const FormServices& services, QWidget* parent)
     previous = button;
   }
   byTabOrder.begin()->second->setFocus();
-}
-
-TMervoxForm::~TMervoxForm() { FormDestroy(); }
-
-void TMervoxForm::FormDestroy() {
-  // The lists are emptied in this order; a table of records goes with the
-  // last list that refers to it, so each record is released exactly once.
-  lists_.aspectList.clear();
-  lists_.variableList.clear();
-  lists_.matchedList.clear();
-  lists_.groupList.clear();
 }
 
 bool TMervoxForm::event(QEvent* event) {

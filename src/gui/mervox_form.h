@@ -38,7 +38,6 @@ class TMervoxForm : public QWidget {
 
  public:
   explicit TMervoxForm(const FormServices& services = {}, QWidget* parent = nullptr);
-  ~TMervoxForm() override;
 
   Session& session() { return session_; }
   RecordLists& lists() { return lists_; }
@@ -55,7 +54,6 @@ class TMervoxForm : public QWidget {
   using Job = std::function<void(Session&, RecordLists&)>;
 
   void FormActivate();
-  void FormDestroy();
   void generateCodeClick();
   void generateReportClick();
   void generateGroupAspectsReportClick();
@@ -78,14 +76,13 @@ class TMervoxForm : public QWidget {
   StatusLine status_;
   ErrorBox& errors_;
   Session session_;
+  // Destroyed with the window: each table of records goes with the last list
+  // that refers to it, so every record is released exactly once.
   RecordLists lists_;
   bool activated_ = false;
   bool jobRunning_ = false;
   bool closeRequested_ = false;
   CloseRequests closeRequests_;
 };
-
-// The window that the program creates.
-extern TMervoxForm* MervoxForm;
 
 }  // namespace mervox::gui

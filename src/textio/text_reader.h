@@ -70,8 +70,6 @@ class TextReader {
   bool eof() const { return pos_ >= end_; }
   // The next character, consumed; Ctrl-Z (and nothing consumed) at the end.
   char readChar() { return pos_ < end_ ? bytes_[pos_++] : '\x1a'; }
-  // The next character without consuming it; Ctrl-Z at the end.
-  char peekChar() const { return pos_ < end_ ? bytes_[pos_] : '\x1a'; }
 
   // The unread text up to the end or the Ctrl-Z, for readers that scan ahead.
   std::string_view rest() const { return std::string_view(bytes_ + pos_, end_ - pos_); }

@@ -191,6 +191,12 @@ TEST(AspectsLoader, HoldsTheListCapacityAndFailsOneRowBeyond) {
   EXPECT_EQ(over.t.lists.aspectList.size(), kListCapacity);
 }
 
+// The stored name as a string of its own.
+std::string storedAspectName(std::string_view name) {
+  TextArena texts;
+  return std::string(storeAspectName(name, texts));
+}
+
 TEST(StoredAspectName, CutsBeforeAndAfterDoublingAndNeverLeavesAHalfPair) {
   EXPECT_EQ(storedAspectName("it's"), "it''s");
   EXPECT_EQ(storedAspectName(std::string(90, 'a')), std::string(80, 'a'));

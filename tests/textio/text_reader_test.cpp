@@ -48,7 +48,7 @@ TEST(TextReader, SkipLineStopsInFrontOfCtrlZAndDoesNothingAtTheEnd) {
   TextReader f = reader("abc\x1a\r\nrest");
   f.skipLine();
   EXPECT_TRUE(f.eof());
-  EXPECT_EQ(f.peekChar(), '\x1a');
+  EXPECT_EQ(f.readChar(), '\x1a');  // nothing is consumed at the end
   f.skipLine();
   EXPECT_TRUE(f.eof());
 }
