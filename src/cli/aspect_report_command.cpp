@@ -19,7 +19,7 @@ int runAspectReport(const Arguments& arguments) {
   for (std::size_t i = 0; i < 3; ++i) inputs.pascalSources[i] = InputFile::at(sources.empty() ? kDefaults[i] : sources[i]);
   JobRun run(arguments.verbose, arguments.value("output-dir", ""));
   RecordLists lists;
-  return run.run([&](Session& session) { generateReport(session, lists, inputs); });
+  return run.run([&](Session& session) { generateAspectReport(session, lists, inputs); });
 }
 
 }  // namespace mervox::cli

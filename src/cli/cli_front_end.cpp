@@ -19,9 +19,9 @@ bool stderrShowsLiveStatus() {
   return ::isatty(STDERR_FILENO) == 1 && term != nullptr && term[0] != '\0' && std::strcmp(term, "dumb") != 0;
 }
 
-Stderr::Stderr(bool verbose, bool live) : verbose_(verbose), live_(live && !verbose) {}
+StatusAndErrorOutput::StatusAndErrorOutput(bool verbose, bool live) : verbose_(verbose), live_(live && !verbose) {}
 
-void Stderr::status(const std::string& text) {
+void StatusAndErrorOutput::status(const std::string& text) {
   if (verbose_) {
     put(text + "\n");
     return;
@@ -35,14 +35,14 @@ void Stderr::status(const std::string& text) {
   std::fflush(stderr);
 }
 
-void Stderr::settle() {
+void StatusAndErrorOutput::settle() {
   if (!shown_) return;
   shown_ = false;
   put("\r\x1b[K");
   std::fflush(stderr);
 }
 
-void Stderr::line(const std::string& text) {
+void StatusAndErrorOutput::line(const std::string& text) {
   settle();
   put(text + "\n");
   std::fflush(stderr);

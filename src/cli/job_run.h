@@ -29,13 +29,12 @@ class JobRun {
   ~JobRun();
 
   Session& session() { return session_; }
-  Stderr& err() { return err_; }
 
   // Runs the job; kDone, or kFailed after its error line.
   int run(const std::function<void(Session&)>& job);
 
  private:
-  Stderr err_;
+  StatusAndErrorOutput err_;
   CliStatus status_;
   NoDialogs chooser_;
   CliMessages messages_;

@@ -206,7 +206,7 @@ void TMervoxForm::generateCodeClick() {
 }
 
 void TMervoxForm::generateReportClick() {
-  runJob([](Session& s, RecordLists& l) { generateReport(s, l, {}); });
+  runJob([](Session& s, RecordLists& l) { generateAspectReport(s, l, {}); });
 }
 
 void TMervoxForm::generateGroupAspectsReportClick() {

@@ -130,7 +130,7 @@ void writeLeftovers(const RecordLists& lists, TextWriter& out) {
 
 }  // namespace
 
-void generateReport(Session& session, RecordLists& lists, const AspectReportInputs& inputs) {
+void generateAspectReport(Session& session, RecordLists& lists, const AspectReportInputs& inputs) {
   if (!session.guardAllows(kReportName)) return;
   if (!loadAspectsFromTabFile(session, lists.aspectList, inputs.aspects)) return;
   lists.variableList.clear();

@@ -20,6 +20,6 @@ struct AspectReportInputs {
 // The "Generate aspect report." job: reloads lists.aspectList, refills
 // lists.variableList and lists.matchedList and writes asp_rep.txt into the
 // current directory. Raises mervox::Error on failure.
-void generateReport(Session& session, RecordLists& lists, const AspectReportInputs& inputs);
+void generateAspectReport(Session& session, RecordLists& lists, const AspectReportInputs& inputs);
 
 }  // namespace mervox

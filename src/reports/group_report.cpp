@@ -16,28 +16,27 @@ namespace {
 
 constexpr std::string_view kReportName = "asp_grp.txt";
 
-// Marks every groups row that an aspect matched (firstFlag) and that a
-// second aspect matched too (secondFlag); writes the aspects that matched no
-// row. Each aspect meets every row of its match name, which sets the same
+// Marks every groups row that an aspect matched and that a second aspect
+// matched too; writes the aspects that matched no row. Each aspect meets every row of its match name, which sets the same
 // marks as a scan of all pairs: a row's marks do not depend on the others.
 void checkAspects(Session& session, RecordLists& lists, TextWriter& out) {
   GroupList& rows = lists.groupList;
   const AspectList& aspects = lists.aspectList;
-  const NameIndex<ExactName> rowsByName(rows.size(), [&](std::size_t r) { return matchNameOf(rows[r].fieldIDName); });
+  const NameIndex<ExactName> rowsByName(rows.size(), [&](std::size_t r) { return cutAtSingleUnderscore(rows[r].fieldIDName); });
   const std::size_t n = aspects.size();
   ProgressStatus status(session, "Checking ", n);
   for (std::size_t i = 0; i < n; ++i) {
     status.show(i);
     const std::string_view id = aspects[i].fieldIDName;
-    const std::size_t first = rowsByName.first(matchNameOf(id));
+    const std::size_t first = rowsByName.first(cutAtSingleUnderscore(id));
     if (first == rowsByName.npos) {
       out.writeLine(id);
       continue;
     }
     for (std::size_t r = first; r != rowsByName.npos; r = rowsByName.next(r)) {
       GroupRow& row = rows[r];
-      if (row.firstFlag) row.secondFlag = true;
-      row.firstFlag = true;
+      if (row.matched) row.matchedTwice = true;
+      row.matched = true;
     }
   }
 }
@@ -67,9 +66,9 @@ void generateGroupAspectsReport(Session& session, RecordLists& lists, const Grou
   out.writeLine();
   checkAspects(session, lists, out);
   writeSection(out, "Aspects in groups.tab but not in aspects.tab:");
-  writeRows(out, lists.groupList, &GroupRow::firstFlag, false);
+  writeRows(out, lists.groupList, &GroupRow::matched, false);
   writeSection(out, "Aspects in groups.tab twice:");
-  writeRows(out, lists.groupList, &GroupRow::secondFlag, true);
+  writeRows(out, lists.groupList, &GroupRow::matchedTwice, true);
   session.setStatus("File " + std::string(kReportName) + " written.");
   out.close();
 }

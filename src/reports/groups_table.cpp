@@ -6,13 +6,11 @@
 
 namespace mervox {
 
-std::string_view matchNameOf(std::string_view s) {
+std::string_view cutAtSingleUnderscore(std::string_view s) {
   std::size_t first = s.find('_');
   if (first == std::string_view::npos || s.find('_', first + 1) != std::string_view::npos) return s;
   return s.substr(0, first);
 }
-
-std::string cutAtSingleUnderscore(std::string_view s) { return std::string(matchNameOf(s)); }
 
 void readGroupRows(TextReader& f, GroupList& list) {
   list.reload(f);

@@ -142,7 +142,7 @@ test::CommandResult runInSession(const Workspace& ws, Job job, FileLayer& files)
         break;
       case Job::aspectReport:
         function = [&](Session& s) {
-          generateReport(s, lists, {at("aspects.tab"), {at("uhrecs.pas"), at("uhsketch.pas"), at("uhsack.pas")}});
+          generateAspectReport(s, lists, {at("aspects.tab"), {at("uhrecs.pas"), at("uhsketch.pas"), at("uhsack.pas")}});
         };
         break;
       case Job::groupReport:

@@ -28,7 +28,7 @@ TEST(AspectReport, WritesTheExampleReport) {
   folder.writeAspects({{"kThingCount", 1, 1, "item.part.count"}, {"kThingSize", 1, 1, "item.part.size"}});
   folder.writeSources(
       pascalBlock({"{ object->thing }", "{ access->item.part }", "count: smallint;", "monthly: arrayMonths;"}));
-  generateReport(folder.session(), folder.lists(), {});
+  generateAspectReport(folder.session(), folder.lists(), {});
   EXPECT_EQ(
       folder.report("asp_rep.txt"),
       crlf(
@@ -62,7 +62,7 @@ TEST(AspectReport, PairsEveryVariableWithEveryAspectOfItsKey) {
                       pascalBlock({"{ access->item }", "twice: boolean;"}));
   Session& s = folder.session();
   RecordLists& lists = folder.lists();
-  generateReport(s, lists, {});
+  generateAspectReport(s, lists, {});
   EXPECT_EQ(
       folder.report("asp_rep.txt"),
       crlf({
@@ -100,7 +100,7 @@ TEST(AspectReport, ReleasesEverySharedRecordOnce) {
   folder.writeSources(pascalBlock({"a: single;", "b: single;", "c: single;"}), pascalBlock({"a: single;"}));
   Session& s = folder.session();
   RecordLists& lists = folder.lists();
-  generateReport(s, lists, {});
+  generateAspectReport(s, lists, {});
   std::vector<std::weak_ptr<const AspectTable>> records;  // the tables that hold the records
   for (AspectList* list : {&lists.aspectList, &lists.variableList, &lists.matchedList})
     for (std::size_t i = 0; i < list->size(); ++i) records.push_back(list->table(i));
@@ -136,7 +136,7 @@ TEST(AspectReport, EmptySides) {
     test::ReportFolder folder;
     folder.writeAspects(c.aspects);
     folder.writeSources(c.uhrecs);
-    generateReport(folder.session(), folder.lists(), {});
+    generateAspectReport(folder.session(), folder.lists(), {});
     EXPECT_EQ(folder.report("asp_rep.txt"), crlf(c.lines)) << c.name;
     const auto& texts = folder.run->status.texts;
     EXPECT_EQ(
@@ -152,7 +152,7 @@ TEST(AspectReport, ReadOnlyReportEndsTheJobBeforeLoading) {
   folder.writeSources(pascalBlock({"a: single;"}));
   std::string report = folder.dir.write("asp_rep.txt", "old");
   test::makeReadOnly(report);
-  generateReport(folder.session(), folder.lists(), {});
+  generateAspectReport(folder.session(), folder.lists(), {});
   EXPECT_EQ(folder.run->messages.shown,
             (std::vector<std::pair<std::string, std::string>>{{"mervox", "File asp_rep.txt is read-only."}}));
   EXPECT_TRUE(folder.run->status.texts.empty());
@@ -169,7 +169,7 @@ TEST(AspectReport, CancelledDialogLeavesTheReportUntouched) {
     folder.writeSources(pascalBlock({"a: single;"}), pascalBlock({"b: single;"}), pascalBlock({"c: single;"}));
     std::remove(folder.dir.file(inputs[missing]).c_str());
     folder.dir.write("asp_rep.txt", "old");
-    generateReport(folder.session(), folder.lists(), {});
+    generateAspectReport(folder.session(), folder.lists(), {});
     EXPECT_EQ(folder.report("asp_rep.txt"), "old") << inputs[missing];
     ASSERT_EQ(folder.run->chooser.shown.size(), 1u) << inputs[missing];
     EXPECT_EQ(folder.run->chooser.shown[0].dialog.fileName, inputs[missing]);
@@ -188,7 +188,7 @@ TEST(AspectReport, ReportGoesWhereTheDialogMovedTheCurrentDirectory) {
   folder.dir.write("sub/uhsack.pas", "");
   folder.dir.write("uhsketch.pas", pascalBlock({"not: single;"}));
   folder.run->chooser.answer(chosen);
-  generateReport(folder.session(), folder.lists(), {});
+  generateAspectReport(folder.session(), folder.lists(), {});
   EXPECT_EQ(folder.report("asp_rep.txt"), "old");
   EXPECT_EQ(test::readBytes(folder.dir.file("sub/asp_rep.txt")),
             crlf({"", kVariablesHeading, "\t1 Single\t1 None\t.b\t", "", kAspectsHeading}));
@@ -199,7 +199,7 @@ TEST(AspectReport, ReplacesAnExistingReport) {
   folder.writeAspects({});
   folder.writeSources("");
   folder.dir.write("asp_rep.txt", std::string(500, 'x'));
-  generateReport(folder.session(), folder.lists(), {});
+  generateAspectReport(folder.session(), folder.lists(), {});
   EXPECT_EQ(folder.report("asp_rep.txt"), crlf({"", kVariablesHeading, "", kAspectsHeading}));
 }
 
@@ -209,7 +209,7 @@ TEST(AspectReport, WriteErrorKeepsWhatWasWritten) {
   folder.writeSources(pascalBlock({"a: single;"}));
   folder.run->files.failWriteAfter["asp_rep.txt"] = 30;
   try {
-    generateReport(folder.session(), folder.lists(), {});
+    generateAspectReport(folder.session(), folder.lists(), {});
     FAIL() << "no error";
   } catch (const Error& e) {
     EXPECT_EQ(e.message(), "Disk full");
@@ -235,7 +235,7 @@ TEST(AspectReport, MatchedListOverflow) {
   Session& s = folder.session();
   RecordLists& lists = folder.lists();
   try {
-    generateReport(s, lists, {});
+    generateAspectReport(s, lists, {});
     FAIL() << "no error";
   } catch (const Error& e) {
     EXPECT_EQ(e.message(), "List index out of bounds");
