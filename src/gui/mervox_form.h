@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QWidget>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -51,19 +50,19 @@ class TMervoxForm : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  using Job = std::function<void(Session&, RecordLists&)>;
+  // Caption, font and geometry.
+  void setUpWindow();
+  // messageLabel, the status line.
+  void setUpStatusLabel();
+  // The buttons of kButtons, each clicked into its job (or, Quit, into
+  // quitClick), in their tab order.
+  void setUpButtons();
 
   void FormActivate();
-  void generateCodeClick();
-  void generateReportClick();
-  void generateGroupAspectsReportClick();
-  void generateComponentsListClick();
-  void mergeTwoAspectHintFilesClick();
-  void generateAspectsHelpFileClick();
   void quitClick();
 
   // Runs one job unless one is running already; shows its error in the error box.
-  void runJob(const Job& job);
+  void runJob(ButtonJob job);
   // A close request while a job runs closes the window when the job has ended.
   void closeWhenJobEnds();
   void reportError(const std::string& message, const std::string& file, int line);
