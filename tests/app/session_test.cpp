@@ -7,7 +7,7 @@
 namespace mervox {
 namespace {
 
-using test::TempDir;
+using test::TestFolder;
 using test::TestSession;
 
 FileRequest request(const std::string& defaultPath, unsigned options, std::optional<std::string> name = "a.tab") {
@@ -21,8 +21,8 @@ FileRequest request(const std::string& defaultPath, unsigned options, std::optio
 }
 
 TEST(DefaultOrDialog, AnExistingDefaultIsTakenWithoutADialog) {
-  TempDir dir;
-  TestSession t(dir.path(), dir.file("mervox"));
+  TestFolder dir;
+  TestSession t(dir, dir.file("mervox"));
   std::string path = dir.write("aspects.tab", "h\r\n");
   EXPECT_EQ(t.session.executableDirectory(), dir.path() + "/");
   EXPECT_EQ(t.session.locateFile(request(path, ofHideReadOnly)), path);
@@ -36,8 +36,8 @@ TEST(DefaultOrDialog, AnExistingDefaultIsTakenWithoutADialog) {
 }
 
 TEST(DefaultOrDialog, OptionsAccumulateAndTheCurrentDirectoryFollowsUntilNoChangeDir) {
-  TempDir dir;
-  TestSession t(dir.path());
+  TestFolder dir;
+  TestSession t(dir);
   t.chooser.answer("/data/one/aspects.tab");
   t.chooser.answer(std::nullopt);
   t.chooser.answer("/data/two/groups.tab");
@@ -60,17 +60,17 @@ TEST(DefaultOrDialog, OptionsAccumulateAndTheCurrentDirectoryFollowsUntilNoChang
 }
 
 TEST(ReadOnlyGuard, ShowsItsMessageAndRefusesOnlyReadOnlyFiles) {
-  TempDir dir;
-  TestSession t(dir.path(), "/opt/mervox/bin/mervox");
+  TestFolder dir;
+  TestSession t(dir, "/opt/mervox/bin/mervox");
   EXPECT_TRUE(t.session.guardAllows("asp_grp.txt"));  // missing: allowed
   dir.write("asp_grp.txt", "old");
   EXPECT_TRUE(t.session.guardAllows("asp_grp.txt"));
-  test::makeReadOnly(dir.file("asp_grp.txt"));
+  dir.makeReadOnly(dir.file("asp_grp.txt"));
   EXPECT_FALSE(t.session.guardAllows("asp_grp.txt"));
   ASSERT_EQ(t.messages.shown.size(), 1u);
   EXPECT_EQ(t.messages.shown[0].first, "mervox");
   EXPECT_EQ(t.messages.shown[0].second, "File asp_grp.txt is read-only.");
-  EXPECT_EQ(test::readBytes(dir.file("asp_grp.txt")), "old");
+  EXPECT_EQ(dir.read(dir.file("asp_grp.txt")), "old");
 }
 
 TEST(Status, TextsAreCutAt255Bytes) {

@@ -9,7 +9,7 @@
 namespace mervox {
 namespace {
 
-using test::TempDir;
+using test::TestFolder;
 using test::TestSession;
 
 const std::string kHeader = "id\tname\tft\tit\tu1\tu2\tu3\tu4\tb1\tb2\tb3\tb4\tc\tx\tf1\tf2\taccess\ttt\tkey1";
@@ -20,8 +20,8 @@ std::string row(const std::string& id, const std::string& name, const std::strin
 }
 
 struct Loaded {
-  TempDir dir;
-  TestSession t{dir.path()};
+  TestFolder dir;
+  TestSession t{dir};
   std::string path;
   explicit Loaded(const std::string& bytes) {
     path = dir.write("aspects.tab", bytes);
@@ -149,8 +149,8 @@ TEST(AspectsLoader, AnEmptyLastLineStartsOneMoreRowThatFails) {
 }
 
 TEST(AspectsLoader, CancelLeavesTheListAsItWas) {
-  TempDir dir;
-  TestSession t(dir.path(), dir.file("bin/mervox"));
+  TestFolder dir;
+  TestSession t(dir, dir.file("bin/mervox"));
   const HbAspect* kept = &test::appendBlankRecords(t.lists.aspectList);
   EXPECT_FALSE(loadAspectsFromTabFile(t.session, t.lists.aspectList, {}));
   ASSERT_EQ(t.chooser.shown.size(), 1u);
@@ -163,8 +163,8 @@ TEST(AspectsLoader, CancelLeavesTheListAsItWas) {
 }
 
 TEST(AspectsLoader, AFileThatCannotBeOpenedLeavesTheListAsItWas) {
-  TempDir dir;
-  TestSession t(dir.path());
+  TestFolder dir;
+  TestSession t(dir);
   test::appendBlankRecords(t.lists.aspectList);
   t.chooser.answer(dir.file("missing.tab"));
   EXPECT_THROW(loadAspectsFromTabFile(t.session, t.lists.aspectList, {}), Error);

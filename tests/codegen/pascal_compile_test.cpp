@@ -39,7 +39,7 @@ std::string exampleTable() { return readBytes(std::string(MERVOX_SOURCE_DIR) + "
 
 TEST(PascalCompile, ExampleTableCompiles) {
   if (!fpcInstalled()) GTEST_SKIP() << "fpc is not installed";
-  CodegenRun gen;
+  CodegenRun gen(TestFolder::onDisk);  // fpc reads the units from the disk
   gen.dir.write("aspects.tab", exampleTable());
   gen.generate();
   ASSERT_EQ(gen.run.status.last(), "Finished. Close window to quit.");
@@ -52,7 +52,7 @@ TEST(PascalCompile, ApostrophesInNamesAndAccessesGiveClosedLiterals) {
   std::string longName(79, 'n');
   longName += "'s";
   // The interface declares five transfer procedures: the example table has them all.
-  CodegenRun gen;
+  CodegenRun gen(TestFolder::onDisk);  // fpc reads the units from the disk
   gen.dir.write("aspects.tab",
                 exampleTable() + crlf({tabLine({.id = "kBagItemX", .access = "bag.items['x'].numItems",
                                                 .transfer = 1, .name = longName}),

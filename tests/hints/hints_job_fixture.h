@@ -1,4 +1,5 @@
-// Running one hints job over a temporary folder, answering its two dialogs.
+// Running one hints job over a test folder (in memory unless a disk is asked
+// for), answering its two dialogs.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -20,7 +21,7 @@ struct JobOutcome {
 
 class HintsJobTest : public ::testing::Test {
  protected:
-  HintsJobTest() : run(dir.path()) {}
+  explicit HintsJobTest(TestFolder::Kind kind = TestFolder::inMemory) : dir(kind), run(dir) {}
 
   // Runs the job as the window does, asking for both inputs, and answers the
   // two dialogs with first and second.
@@ -38,7 +39,7 @@ class HintsJobTest : public ::testing::Test {
     return outcome;
   }
 
-  TempDir dir;
+  TestFolder dir;
   TestSession run;
 };
 

@@ -151,7 +151,7 @@ TEST(AspectReport, ReadOnlyReportEndsTheJobBeforeLoading) {
   folder.writeAspects({{"kA", 1, 1, "a"}});
   folder.writeSources(pascalBlock({"a: single;"}));
   std::string report = folder.dir.write("asp_rep.txt", "old");
-  test::makeReadOnly(report);
+  folder.dir.makeReadOnly(report);
   generateAspectReport(folder.session(), folder.lists(), {});
   EXPECT_EQ(folder.run->messages.shown,
             (std::vector<std::pair<std::string, std::string>>{{"mervox", "File asp_rep.txt is read-only."}}));
@@ -167,7 +167,7 @@ TEST(AspectReport, CancelledDialogLeavesTheReportUntouched) {
     test::ReportFolder folder;
     folder.writeAspects({{"kA", 1, 1, "a"}});
     folder.writeSources(pascalBlock({"a: single;"}), pascalBlock({"b: single;"}), pascalBlock({"c: single;"}));
-    std::remove(folder.dir.file(inputs[missing]).c_str());
+    folder.dir.remove(folder.dir.file(inputs[missing]));
     folder.dir.write("asp_rep.txt", "old");
     generateAspectReport(folder.session(), folder.lists(), {});
     EXPECT_EQ(folder.report("asp_rep.txt"), "old") << inputs[missing];
@@ -190,7 +190,7 @@ TEST(AspectReport, ReportGoesWhereTheDialogMovedTheCurrentDirectory) {
   folder.run->chooser.answer(chosen);
   generateAspectReport(folder.session(), folder.lists(), {});
   EXPECT_EQ(folder.report("asp_rep.txt"), "old");
-  EXPECT_EQ(test::readBytes(folder.dir.file("sub/asp_rep.txt")),
+  EXPECT_EQ(folder.dir.read(folder.dir.file("sub/asp_rep.txt")),
             crlf({"", kVariablesHeading, "\t1 Single\t1 None\t.b\t", "", kAspectsHeading}));
 }
 

@@ -116,7 +116,7 @@ TEST(GroupReport, EndsEarlyWithoutTouchingTheReport) {
     test::ReportFolder folder;
     folder.writeAspects(aspectRows({"kA"}));
     folder.writeGroups({"h", "g\tkA\tx"});
-    test::makeReadOnly(folder.dir.write("asp_grp.txt", "old"));
+    folder.dir.makeReadOnly(folder.dir.write("asp_grp.txt", "old"));
     generateGroupAspectsReport(folder.session(), folder.lists(), {});
     EXPECT_EQ(folder.run->messages.shown,
               (std::vector<std::pair<std::string, std::string>>{{"mervox", "File asp_grp.txt is read-only."}}));
@@ -137,7 +137,7 @@ TEST(GroupReport, EndsEarlyWithoutTouchingTheReport) {
 // The aspects dialog moves the current directory; the guard looked before it did.
 TEST(GroupReport, ReportGoesWhereTheAspectsDialogMovedTheCurrentDirectory) {
   test::ReportFolder folder;
-  test::makeReadOnly(folder.dir.write("sub/asp_grp.txt", "old"));
+  folder.dir.makeReadOnly(folder.dir.write("sub/asp_grp.txt", "old"));
   folder.dir.write("asp_grp.txt", "old");
   folder.run->chooser.answer(folder.dir.write("sub/aspects.tab", test::aspectsTab(aspectRows({"kA"}))));
   folder.writeGroups({"h", "g\tkA\tx"});
