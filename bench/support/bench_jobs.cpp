@@ -36,7 +36,8 @@ InputFile at(const std::string& path) { return InputFile::at(path); }
 
 void runGenerateCode(Session& s, RecordLists& lists, const DatasetFiles& d) { generateCode(s, lists, at(d.aspects)); }
 void runAspectReport(Session& s, RecordLists& lists, const DatasetFiles& d) {
-  generateAspectReport(s, lists, {at(d.aspects), {at(d.pascalSources[0]), at(d.pascalSources[1]), at(d.pascalSources[2])}});
+  generateAspectReport(s, lists,
+                       {at(d.aspects), {at(d.pascalSources[0]), at(d.pascalSources[1]), at(d.pascalSources[2])}});
 }
 void runGroupReport(Session& s, RecordLists& lists, const DatasetFiles& d) {
   generateGroupAspectsReport(s, lists, {at(d.aspects), at(d.groups)});

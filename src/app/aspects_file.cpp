@@ -7,10 +7,9 @@ namespace mervox {
 
 bool loadAspectsFromTabFile(Session& session, AspectList& aspectList, const InputFile& aspects) {
   session.setStatus("Starting...");
-  std::optional<std::string> path =
-      session.locate(aspects, existingFileRequest("Choose an aspects tab file to read the aspects from",
-                                                  kTabFilesFilter, "aspects.tab",
-                                                  session.pathBesideExecutable("aspects.tab")));
+  std::optional<std::string> path = session.locate(
+      aspects, existingFileRequest("Choose an aspects tab file to read the aspects from", kTabFilesFilter,
+                                   "aspects.tab", session.pathBesideExecutable("aspects.tab")));
   if (!path) return false;
   session.setStatus("Loading aspects from tab file...");
   TextReader f = TextReader::open(session.files(), *path);

@@ -16,7 +16,8 @@ int runAspectReport(const Arguments& arguments) {
                      std::to_string(sources.size()));
   AspectReportInputs inputs;
   inputs.aspects = InputFile::at(arguments.value("aspects", "aspects.tab"));
-  for (std::size_t i = 0; i < 3; ++i) inputs.pascalSources[i] = InputFile::at(sources.empty() ? kDefaults[i] : sources[i]);
+  for (std::size_t i = 0; i < 3; ++i)
+    inputs.pascalSources[i] = InputFile::at(sources.empty() ? kDefaults[i] : sources[i]);
   JobRun run(arguments.verbose, arguments.value("output-dir", ""));
   RecordLists lists;
   return run.run([&](Session& session) { generateAspectReport(session, lists, inputs); });

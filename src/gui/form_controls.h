@@ -43,9 +43,8 @@ inline constexpr std::array<ButtonDescription, 7> kButtons{{
     {Control::generateReport, "generateReport", 21, 83, 251, 25, 0, "Generate aspect report.",
      "Report compares variables in uhrecs, uhsketch, and uhsack with aspects.", true, generateReportClick},
     {Control::generateGroupAspectsReport, "generateGroupAspectsReport", 21, 116, 251, 25, 2,
-     "Generate group aspect report.",
-     "Report shows aspects in aspects.tab but missing from groups.tab and vice versa.", true,
-     generateGroupAspectsReportClick},
+     "Generate group aspect report.", "Report shows aspects in aspects.tab but missing from groups.tab and vice versa.",
+     true, generateGroupAspectsReportClick},
     {Control::generateComponentsList, "generateComponentsList", 24, 152, 249, 29, 4,
      "Generate button hints file from code.",
      "Reads all Pascal files in directory and makes button hints file, uses another hints file to link to "
@@ -55,8 +54,7 @@ inline constexpr std::array<ButtonDescription, 7> kButtons{{
      "Merge aspects file with existing hints.",
      "Takes IDs from aspect file and links them up with existing hints in aspect hints file.", false,
      mergeTwoAspectHintFilesClick},
-    {Control::generateAspectsHelpFile, "generateAspectsHelpFile", 24, 224, 249, 33, 5,
-     "Generate aspects help file.",
+    {Control::generateAspectsHelpFile, "generateAspectsHelpFile", 24, 224, 249, 33, 5, "Generate aspects help file.",
      "Writes out file in RTF format from aspect hints file to use in help system, using groups file for "
      "ordering.",
      false, generateAspectsHelpFileClick},

@@ -17,12 +17,14 @@ namespace {
 constexpr std::string_view kReportName = "asp_grp.txt";
 
 // Marks every groups row that an aspect matched and that a second aspect
-// matched too; writes the aspects that matched no row. Each aspect meets every row of its match name, which sets the same
-// marks as a scan of all pairs: a row's marks do not depend on the others.
+// matched too; writes the aspects that matched no row. Each aspect meets
+// every row of its match name, which sets the same marks as a scan of all
+// pairs: a row's marks do not depend on the others.
 void checkAspects(Session& session, RecordLists& lists, TextWriter& out) {
   GroupList& rows = lists.groupList;
   const AspectList& aspects = lists.aspectList;
-  const NameIndex<ExactName> rowsByName(rows.size(), [&](std::size_t r) { return cutAtSingleUnderscore(rows[r].fieldIDName); });
+  const NameIndex<ExactName> rowsByName(rows.size(),
+                                        [&](std::size_t r) { return cutAtSingleUnderscore(rows[r].fieldIDName); });
   const std::size_t n = aspects.size();
   ProgressStatus status(session, "Checking ", n);
   for (std::size_t i = 0; i < n; ++i) {

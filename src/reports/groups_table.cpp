@@ -30,10 +30,9 @@ void readGroupRows(TextReader& f, GroupList& list) {
 
 bool loadGroupsFromTabFile(Session& session, GroupList& groupList, const InputFile& groups) {
   session.setStatus("Loading aspects from groups file...");
-  std::optional<std::string> path =
-      session.locate(groups, existingFileRequest("Choose a groups tab file to read groups from", kTabFilesFilter,
-                                                 "groups.tab", session.pathBesideExecutable("output/groups.tab"),
-                                                 ofNoChangeDir));
+  std::optional<std::string> path = session.locate(
+      groups, existingFileRequest("Choose a groups tab file to read groups from", kTabFilesFilter, "groups.tab",
+                                  session.pathBesideExecutable("output/groups.tab"), ofNoChangeDir));
   if (!path) return false;
   session.setStatus("Loading aspects from groups file...");
   TextReader f = TextReader::open(session.files(), *path);

@@ -208,9 +208,8 @@ void scanPascalVariables(TextReader& f, AspectList& list) {
 bool readPascalVariables(Session& session, AspectList& variableList, std::string_view defaultFileName,
                          const InputFile& source) {
   std::optional<std::string> path = session.locate(
-      source, existingFileRequest("Choose Pascal file to read variables (uhrecs, uhsketch, uhsack)",
-                                  kPascalFilesFilter, std::string(defaultFileName),
-                                  session.pathInCurrentDirectory(defaultFileName)));
+      source, existingFileRequest("Choose Pascal file to read variables (uhrecs, uhsketch, uhsack)", kPascalFilesFilter,
+                                  std::string(defaultFileName), session.pathInCurrentDirectory(defaultFileName)));
   if (!path) return false;
   session.setStatus("Loading " + lowerAscii(fileNameOf(*path)) + "...");
   TextReader f = TextReader::open(session.files(), *path);

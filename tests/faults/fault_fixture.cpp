@@ -137,9 +137,7 @@ test::CommandResult runInSession(const Workspace& ws, Job job, FileLayer& files)
     RecordLists lists;
     std::function<void(Session&)> function;
     switch (job) {
-      case Job::generateCode:
-        function = [&](Session& s) { generateCode(s, lists, at("aspects.tab")); };
-        break;
+      case Job::generateCode: function = [&](Session& s) { generateCode(s, lists, at("aspects.tab")); }; break;
       case Job::aspectReport:
         function = [&](Session& s) {
           generateAspectReport(s, lists, {at("aspects.tab"), {at("uhrecs.pas"), at("uhsketch.pas"), at("uhsack.pas")}});

@@ -176,15 +176,15 @@ TEST_F(ComponentHintsTest, RoundTripWithControlsTabAsItsOwnHintsFile) {
   dir.write("forms/a.pas", crlf({"  TAForm = class(HbForm)", "    okButton: TButton;", "    nameEdit: TEdit;"}));
   std::string empty = dir.write("hints.tab", "");
   ASSERT_FALSE(generate(empty).failed);
-  EXPECT_EQ(dir.read(controls()), crlf({kHeader, "TAForm\tTButton\tokButton\t(none)\t(none)",
-                                         "TAForm\tTEdit\tnameEdit\t(none)\t(none)"}));
+  EXPECT_EQ(dir.read(controls()),
+            crlf({kHeader, "TAForm\tTButton\tokButton\t(none)\t(none)", "TAForm\tTEdit\tnameEdit\t(none)\t(none)"}));
   // Hints written by hand, then a component added and one removed.
   dir.write("forms/controls.tab", crlf({kHeader, "TAForm\tTButton\tokButton\tOK\tSaves and closes",
                                         "TAForm\tTEdit\tnameEdit\tName\tThe plant's name"}));
   dir.write("forms/a.pas", crlf({"  TAForm = class(HbForm)", "    okButton: TButton;", "    notesMemo: TMemo;"}));
   ASSERT_FALSE(generate(controls()).failed);
   EXPECT_EQ(dir.read(controls()), crlf({kHeader, "TAForm\tTButton\tokButton\tOK\tSaves and closes",
-                                         "TAForm\tTMemo\tnotesMemo\t(none)\t(none)"}));
+                                        "TAForm\tTMemo\tnotesMemo\t(none)\t(none)"}));
 }
 
 // Leftovers of a failed run in the folder: anything but the sources and controls.tab.

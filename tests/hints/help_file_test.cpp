@@ -101,8 +101,7 @@ TEST_F(HelpFileTest, AFailureWhileWritingStillEndsTheDocument) {
   EXPECT_EQ(outcome.message, "Problem in file input");
   EXPECT_EQ(outcome.file, dir.path() + "/groups/groups.tab");
   EXPECT_EQ(outcome.line, 3);
-  EXPECT_EQ(dir.read(helpFile()),
-            kOpening + crlf({heading("Soil"), nameLine("Soil depth"), hintLine("Depth"), "}"}));
+  EXPECT_EQ(dir.read(helpFile()), kOpening + crlf({heading("Soil"), nameLine("Soil depth"), hintLine("Depth"), "}"}));
   EXPECT_EQ(run.status.last(), "File " + helpFile() + " written.");
 
   // A disk that fills up: the clean-up runs, and its own errors are not the one reported.

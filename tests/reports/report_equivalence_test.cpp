@@ -187,7 +187,8 @@ TEST(ReportEquivalence, AspectReportMatchesTheScanOfAllPairs) {
     generateAspectReport(s, lists, {});
     expectSameOutcome(folder, "asp_rep.txt", expected,
                       {describe(lists.aspectList), describe(lists.variableList), describe(lists.matchedList)}, seed);
-    EXPECT_GT(lists.matchedList.size(), 2 * variables.size() / 3) << "seed " << seed << ": too few matches to show much";
+    EXPECT_GT(lists.matchedList.size(), 2 * variables.size() / 3)
+        << "seed " << seed << ": too few matches to show much";
   }
 }
 

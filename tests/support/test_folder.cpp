@@ -148,8 +148,7 @@ void TestFolder::makeReadOnly(const std::string& path) {
 std::vector<std::string> TestFolder::list(const std::string& dir) const {
   if (kind_ == onDisk) return listFiles(dir);
   std::vector<std::string> names;
-  for (const DirectoryEntry& entry : memory_.listDirectory(dir))
-    names.push_back(entry.name);
+  for (const DirectoryEntry& entry : memory_.listDirectory(dir)) names.push_back(entry.name);
   std::sort(names.begin(), names.end());
   return names;
 }
