@@ -32,12 +32,10 @@ class Comparison {
     if (same_) written_ += size;
     return same_;
   }
-  // Every byte so far was the old one.
-  bool samePrefix() const { return same_; }
   // The new bytes are the old ones, all of them.
   bool whole() const { return same_ && old_ && written_ == old_->size(); }
-  // The old bytes that the new ones repeated.
-  std::string_view prefix() const { return std::string_view(*old_).substr(0, written_); }
+  // The old bytes that the new ones repeated before the first that differed.
+  std::string_view prefix() const { return old_ ? std::string_view(*old_).substr(0, written_) : std::string_view(); }
 
  private:
   std::optional<std::string> old_;
@@ -78,7 +76,7 @@ class ComparingSink : public ByteSink {
   // The file made anew, holding what the job wrote before the first byte
   // that differs.
   void createWithPrefix() {
-    const std::string_view prefix = comparison_.samePrefix() ? comparison_.prefix() : std::string_view();
+    const std::string_view prefix = comparison_.prefix();
     file_ = disk_.create(path_);
     if (!prefix.empty()) file_->write(prefix.data(), prefix.size());
   }
