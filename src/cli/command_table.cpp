@@ -31,7 +31,6 @@ const CommandOption kDiagnostics{"diagnostics", 0, ValueKind::none,
                                  "also print each finding of the report on stderr as FILE:LINE: message, by file and "
                                  "line"};
 
-const char* const kJobFailed = "the job failed";
 const char* const kReportFailed = "the job failed, or --check found findings";
 const char* const kOutputChanged = "the job failed, or --check found that its output would change";
 const char* const kDoneGuarded = "done, also when a read-only output was left alone";
