@@ -13,11 +13,12 @@ int runAspectReport(const Arguments& arguments) {
   if (!sources.empty() && sources.size() != 3)
     throw UsageError("aspect-report takes either none or all three Pascal sources (UHRECS UHSKETCH UHSACK), got " +
                      std::to_string(sources.size()));
-  JobRun run(arguments.verbose, arguments.value("output-dir", ""));
+  const OutputOptions outputs = OutputOptions::of(arguments);
+  JobRun run(arguments.verbose, arguments.value("output-dir", ""), diskFiles(), outputs);
   run.chooser.paths[FileRole::aspects] = arguments.value("aspects", "aspects.tab");
   for (std::size_t i = 0; i < 3; ++i)
     run.chooser.pascalSources[kDefaults[i]] = sources.empty() ? kDefaults[i] : sources[i];
-  return run.run(generateReport);
+  return runReport(run, arguments, outputs, generateReport, generateReportWithDiagnostics);
 }
 
 }  // namespace mervox::cli

@@ -6,10 +6,11 @@
 namespace mervox::cli {
 
 int runGroupReport(const Arguments& arguments) {
-  JobRun run(arguments.verbose, arguments.value("output-dir", ""));
+  const OutputOptions outputs = OutputOptions::of(arguments);
+  JobRun run(arguments.verbose, arguments.value("output-dir", ""), diskFiles(), outputs);
   run.chooser.paths[FileRole::aspects] = arguments.value("aspects", "aspects.tab");
   run.chooser.paths[FileRole::groups] = arguments.value("groups", "groups.tab");
-  return run.run(generateGroupAspectsReport);
+  return runReport(run, arguments, outputs, generateGroupAspectsReport, generateGroupAspectsReportWithDiagnostics);
 }
 
 }  // namespace mervox::cli

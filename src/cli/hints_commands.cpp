@@ -20,11 +20,17 @@ bool existsButIsNoFolder(std::string path) {
 }
 
 // Runs job with the two files given for its two dialogs.
+// With --check the exit status says whether its output would change.
 int runWithTwoFiles(const Arguments& arguments, FileRole first, FileRole second, void (*job)(Session&)) {
-  JobRun run(arguments.verbose, {});
+  const OutputOptions outputs = OutputOptions::of(arguments);
+  JobRun run(arguments.verbose, {}, diskFiles(), outputs);
   run.chooser.paths[first] = arguments.operands[0];
   run.chooser.paths[second] = arguments.operands[1];
-  return run.run(job);
+  const int status = run.run(job);
+  if (status != kDone || !outputs.check) return status;
+  const auto changed = run.changedOutputs();
+  run.printChangedOutputs(changed, [](const std::string& path) { return path; });
+  return changed.empty() ? kDone : kFailed;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "aspects/name_index.h"
 #include "reports/groups_table.h"
 #include "reports/progress_status.h"
+#include "textio/diagnostics.h"
 #include "textio/text_writer.h"
 
 namespace mervox {
@@ -19,7 +20,7 @@ constexpr std::string_view kReportName = "asp_grp.txt";
 // second aspect matched too (secondFlag); writes the aspects that matched no
 // row. Each aspect meets every row of its match name, which sets the same
 // marks as a scan of all pairs: a row's marks do not depend on the others.
-void checkAspects(Session& session, TextWriter& out) {
+void checkAspects(Session& session, TextWriter& out, DiagnosticList* diagnostics) {
   GroupList& rows = session.groupList;
   const AspectList& aspects = session.aspectList;
   const NameIndex<ExactName> rowsByName(rows.size(), [&](std::size_t r) { return matchNameOf(rows[r].fieldIDName); });
@@ -31,6 +32,10 @@ void checkAspects(Session& session, TextWriter& out) {
     const std::size_t first = rowsByName.first(matchNameOf(id));
     if (first == rowsByName.npos) {
       out.writeLine(id);
+      if (diagnostics) {
+        const AspectTable& table = aspects.tableOf(i);
+        diagnostics->add(table.text(), table.rowStart(aspects.indexOf(i)), "not in groups.tab: " + std::string(id));
+      }
       continue;
     }
     for (std::size_t r = first; r != rowsByName.npos; r = rowsByName.next(r)) {
@@ -47,15 +52,24 @@ void writeRows(TextWriter& out, const GroupList& rows, bool GroupRow::*mark, boo
     if (row.*mark == set) out.writeLine(row.fieldIDName);
 }
 
+// The groups rows that no aspect matched, and those that two or more matched, as findings at their rows.
+void addGroupRows(const GroupList& rows, DiagnosticList& diagnostics) {
+  for (const GroupRow& row : rows) {
+    if (!row.firstFlag)
+      diagnostics.add(rows.text(), row.rowStart, "not in aspects.tab: " + std::string(row.fieldIDName));
+    if (row.secondFlag)
+      diagnostics.add(rows.text(), row.rowStart,
+                      "in groups.tab twice (matched by two or more aspects): " + std::string(row.fieldIDName));
+  }
+}
+
 void writeSection(TextWriter& out, std::string_view heading) {
   out.writeLine();
   out.writeLine(heading);
   out.writeLine();
 }
 
-}  // namespace
-
-void generateGroupAspectsReport(Session& session) {
+void runGroupReport(Session& session, DiagnosticList* diagnostics) {
   if (!session.guardAllows(kReportName)) return;
   if (!loadAspectsFromTabFile(session)) return;
   if (!loadGroupsFromTabFile(session)) return;
@@ -64,13 +78,22 @@ void generateGroupAspectsReport(Session& session) {
   session.setStatus("Checking...");
   out.writeLine("Aspects in aspects.tab but not in groups.tab:");
   out.writeLine();
-  checkAspects(session, out);
+  checkAspects(session, out, diagnostics);
   writeSection(out, "Aspects in groups.tab but not in aspects.tab:");
   writeRows(out, session.groupList, &GroupRow::firstFlag, false);
   writeSection(out, "Aspects in groups.tab twice:");
   writeRows(out, session.groupList, &GroupRow::secondFlag, true);
+  if (diagnostics) addGroupRows(session.groupList, *diagnostics);
   session.setStatus("File " + std::string(kReportName) + " written.");
   out.close();
+}
+
+}  // namespace
+
+void generateGroupAspectsReport(Session& session) { runGroupReport(session, nullptr); }
+
+void generateGroupAspectsReportWithDiagnostics(Session& session, DiagnosticList& diagnostics) {
+  runGroupReport(session, &diagnostics);
 }
 
 }  // namespace mervox
