@@ -37,6 +37,8 @@ class GroupList {
     texts_ = TextArena();
     text_ = f.text();
   }
+  // The bytes of the file the rows were read from (null before a load).
+  const std::shared_ptr<const FileText>& text() const { return text_; }
   // A copy of text that lives as long as the rows.
   std::string_view keep(std::string_view text) { return texts_.keep(text); }
   // Appends a row of f; a full list raises "List index out of bounds" at the row's line.

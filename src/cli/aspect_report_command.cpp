@@ -18,9 +18,12 @@ int runAspectReport(const Arguments& arguments) {
   inputs.aspects = InputFile::at(arguments.value("aspects", "aspects.tab"));
   for (std::size_t i = 0; i < 3; ++i)
     inputs.pascalSources[i] = InputFile::at(sources.empty() ? kDefaults[i] : sources[i]);
-  JobRun run(arguments.verbose, arguments.value("output-dir", ""));
+  const OutputOptions outputs = OutputOptions::of(arguments);
+  JobRun run(arguments.verbose, arguments.value("output-dir", ""), diskFiles(), outputs);
   RecordLists lists;
-  return run.run([&](Session& session) { generateAspectReport(session, lists, inputs); });
+  return runReport(run, arguments, outputs, [&](Session& session, DiagnosticList* findings) {
+    generateAspectReport(session, lists, inputs, findings);
+  });
 }
 
 }  // namespace mervox::cli

@@ -9,9 +9,12 @@ namespace mervox::cli {
 int runGroupReport(const Arguments& arguments) {
   const GroupReportInputs inputs{InputFile::at(arguments.value("aspects", "aspects.tab")),
                                  InputFile::at(arguments.value("groups", "groups.tab"))};
-  JobRun run(arguments.verbose, arguments.value("output-dir", ""));
+  const OutputOptions outputs = OutputOptions::of(arguments);
+  JobRun run(arguments.verbose, arguments.value("output-dir", ""), diskFiles(), outputs);
   RecordLists lists;
-  return run.run([&](Session& session) { generateGroupAspectsReport(session, lists, inputs); });
+  return runReport(run, arguments, outputs, [&](Session& session, DiagnosticList* findings) {
+    generateGroupAspectsReport(session, lists, inputs, findings);
+  });
 }
 
 }  // namespace mervox::cli

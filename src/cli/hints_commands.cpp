@@ -19,11 +19,19 @@ bool existsButIsNoFolder(std::string path) {
   return ::stat(path.c_str(), &status) == 0 && !S_ISDIR(status.st_mode);
 }
 
-// Runs job with the inputs made of the two operands.
+// Runs job with the inputs made of the two operands (first in place of the
+// first operand). With --check the exit status says whether its output would
+// change.
 template <typename Inputs>
 int runWithTwoFiles(const Arguments& arguments, void (*job)(Session&, const Inputs&), std::string first) {
   const Inputs inputs{InputFile::at(std::move(first)), InputFile::at(arguments.operands[1])};
-  return JobRun(arguments.verbose, {}).run([&](Session& session) { job(session, inputs); });
+  const OutputOptions outputs = OutputOptions::of(arguments);
+  JobRun run(arguments.verbose, {}, diskFiles(), outputs);
+  const int status = run.run([&](Session& session) { job(session, inputs); });
+  if (status != kDone || !outputs.check) return status;
+  const auto changed = run.changedOutputs();
+  run.printChangedOutputs(changed, [](const std::string& path) { return path; });
+  return changed.empty() ? kDone : kFailed;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "aspects/name_index.h"
 #include "reports/pascal_variables.h"
 #include "reports/progress_status.h"
+#include "textio/diagnostics.h"
 #include "textio/error.h"
 #include "textio/paths.h"
 #include "textio/text_writer.h"
@@ -32,14 +33,19 @@ void appendCodeInBrackets(std::string& line, std::int16_t code, const char* (*na
 }
 
 // "Aspect K has field type 1 (Single) in aspects.tab and field type 2 (Integer) in the Pascal file."
-void writeTypeLine(TextWriter& out, std::string& line, const HbAspect& aspect, std::string_view kind,
-                   std::int16_t aspectCode, std::int16_t variableCode, const char* (*nameOf)(std::int16_t)) {
+void makeTypeLine(std::string& line, const HbAspect& aspect, std::string_view kind, std::int16_t aspectCode,
+                  std::int16_t variableCode, const char* (*nameOf)(std::int16_t)) {
   line.assign("Aspect ").append(std::string_view(aspect.fieldIDName)).append(" has ").append(kind).append(" type ");
   appendCodeInBrackets(line, aspectCode, nameOf);
   line.append(" in aspects.tab and ").append(kind).append(" type ");
   appendCodeInBrackets(line, variableCode, nameOf);
   line.append(" in the Pascal file.");
-  out.writeLine(line);
+}
+
+// A finding at the row (or declaration) of entry i of list.
+void addAt(DiagnosticList* diagnostics, const AspectList& list, std::size_t i, std::string text) {
+  const AspectTable& table = list.tableOf(i);
+  diagnostics->add(table.text(), table.rowStart(list.indexOf(i)), std::move(text));
 }
 
 // The records of aspectList and variableList that matched, by position.
@@ -64,7 +70,7 @@ void appendPair(AspectList& matched, const AspectList& aspects, std::size_t a, c
 // Every variable meets every aspect of equal key, variables in list order and
 // for each the aspects in list order: the order of a scan of all pairs, with
 // each key hashed once instead of made once per pair.
-Matches compare(Session& session, RecordLists& lists, TextWriter& out) {
+Matches compare(Session& session, RecordLists& lists, TextWriter& out, DiagnosticList* diagnostics) {
   const AspectList& aspects = lists.aspectList;
   const AspectList& variables = lists.variableList;
   const NameIndex<NameIgnoringCase> aspectsByKey(aspects.size(), [&](std::size_t a) { return matchKey(aspects[a]); });
@@ -81,10 +87,19 @@ Matches compare(Session& session, RecordLists& lists, TextWriter& out) {
       appendPair(lists.matchedList, aspects, a, variables, i);
       matches.aspects[a] = true;
       matches.variables[i] = true;
+      // A mismatch is written to the report and, with diagnostics, named at both places.
+      auto mismatch = [&](std::string_view kind, std::int16_t aspectCode, std::int16_t variableCode,
+                          const char* (*nameOf)(std::int16_t)) {
+        makeTypeLine(line, aspect, kind, aspectCode, variableCode, nameOf);
+        out.writeLine(line);
+        if (!diagnostics) return;
+        addAt(diagnostics, aspects, a, line);
+        addAt(diagnostics, variables, i, line);
+      };
       if (aspect.fieldType != variable.fieldType)
-        writeTypeLine(out, line, aspect, "field", aspect.fieldType, variable.fieldType, fieldTypeName);
+        mismatch("field", aspect.fieldType, variable.fieldType, fieldTypeName);
       if (aspect.indexType != variable.indexType)
-        writeTypeLine(out, line, aspect, "index", aspect.indexType, variable.indexType, indexTypeName);
+        mismatch("index", aspect.indexType, variable.indexType, indexTypeName);
     }
   }
   return matches;
@@ -105,6 +120,30 @@ void removeMatched(RecordLists& lists, Matches& matches) {
 void appendTypeCode(std::string& line, std::int16_t code, const char* (*nameOf)(std::int16_t)) {
   char digits[8];
   line.append(digits, std::to_chars(digits, digits + sizeof digits, code).ptr).append(" ").append(nameOf(code));
+}
+
+// The leftovers as findings: the aspects at their rows, then the variables at
+// their declarations.
+void addLeftovers(const RecordLists& lists, DiagnosticList& diagnostics) {
+  const AspectList& aspects = lists.aspectList;
+  for (std::size_t a = 0; a < aspects.size(); ++a) {
+    const HbAspect& aspect = aspects[a];
+    addAt(&diagnostics, aspects, a,
+          "not in uhrecs.pas or uhsketch.pas or uhsack.pas: " + std::string(aspect.fieldIDName) + " (" +
+              std::string(aspect.fieldAccess) + ")");
+  }
+  const AspectList& variables = lists.variableList;
+  std::string line;
+  for (std::size_t v = 0; v < variables.size(); ++v) {
+    const HbAspect& variable = variables[v];
+    line.assign("not in aspects.tab: ").append(variable.fieldAccess).append(" (object ");
+    line.append(variable.fieldIDName).append(", field type ");
+    appendTypeCode(line, variable.fieldType, fieldTypeName);
+    line.append(", index type ");
+    appendTypeCode(line, variable.indexType, indexTypeName);
+    line += ')';
+    addAt(&diagnostics, variables, v, line);
+  }
 }
 
 void writeLeftovers(const RecordLists& lists, TextWriter& out) {
@@ -130,7 +169,8 @@ void writeLeftovers(const RecordLists& lists, TextWriter& out) {
 
 }  // namespace
 
-void generateAspectReport(Session& session, RecordLists& lists, const AspectReportInputs& inputs) {
+void generateAspectReport(Session& session, RecordLists& lists, const AspectReportInputs& inputs,
+                          DiagnosticList* diagnostics) {
   if (!session.guardAllows(kReportName)) return;
   if (!loadAspectsFromTabFile(session, lists.aspectList, inputs.aspects)) return;
   lists.variableList.clear();
@@ -140,10 +180,11 @@ void generateAspectReport(Session& session, RecordLists& lists, const AspectRepo
   TextWriter out = TextWriter::create(session.files(), session.pathInCurrentDirectory(kReportName));
   session.setStatus("Comparing...");
   lists.matchedList.clear();
-  Matches matches = compare(session, lists, out);
+  Matches matches = compare(session, lists, out, diagnostics);
   removeMatched(lists, matches);
   session.setStatus("Writing...");
   writeLeftovers(lists, out);
+  if (diagnostics) addLeftovers(lists, *diagnostics);
   session.setStatus("File " + std::string(kReportName) + " written.");
   out.close();
 }

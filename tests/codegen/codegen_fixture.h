@@ -55,6 +55,13 @@ std::vector<std::string> unitHead(const std::string& unitName, const std::string
 // Lines appended to lines.
 void append(std::vector<std::string>& lines, const std::vector<std::string>& more);
 
+// Whether Free Pascal's compiler runs here.
+bool fpcInstalled();
+// Compiles the host program of the compile tests, with the units generated
+// into dir and the stand-ins of the host's units, into dir; the compiler's
+// exit status (0: it compiled). Its messages go to dir/fpc.log.
+int compileHostProgram(const std::string& dir);
+
 // Counts the lines equal to text.
 int countLines(const std::vector<std::string>& lines, const std::string& text);
 

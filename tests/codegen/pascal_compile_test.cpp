@@ -10,18 +10,11 @@
 namespace mervox::test {
 namespace {
 
-const std::string kStubs = std::string(MERVOX_SOURCE_DIR) + "/tests/codegen/pascal_stubs";
-
-bool fpcInstalled() { return std::system("fpc -iV > /dev/null 2>&1") == 0; }
-
 // Compiles and runs the host program in dir; returns what it printed (the
 // number of aspects created), or fails the test with the compiler's output.
 std::string compileAndRun(const std::string& dir) {
-  std::string log = dir + "/fpc.log";
-  std::string command = "fpc -Mdelphi -FU" + dir + " -FE" + dir + " -Fu" + kStubs + " -Fu" + dir + " " + kStubs +
-                        "/ugentest.pas > " + log + " 2>&1";
-  int status = std::system(command.c_str());
-  EXPECT_EQ(status, 0) << readBytes(log);
+  int status = compileHostProgram(dir);
+  EXPECT_EQ(status, 0) << readBytes(dir + "/fpc.log");
   if (status != 0) return {};
   std::string output = dir + "/ugentest.out";
   EXPECT_EQ(std::system((dir + "/ugentest > " + output).c_str()), 0);
