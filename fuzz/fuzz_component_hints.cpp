@@ -18,13 +18,13 @@
 #include <cstdint>
 #include <string>
 
-#include "aspects/field_reader.h"
 #include "checks.h"
 #include "fake_front_end.h"
 #include "hints/component_hints.h"
 #include "hints/hint.h"
 #include "replacing_job.h"
 #include "split_input.h"
+#include "textio/text_routines.h"
 
 using namespace mervox;
 

@@ -17,10 +17,11 @@
 
 #include "checks.h"
 #include "fake_front_end.h"
-#include "aspects/field_reader.h"
 #include "hints/help_file.h"
 #include "hints/hint.h"
 #include "split_input.h"
+#include "textio/tab_fields.h"
+#include "textio/text_routines.h"
 
 using namespace mervox;
 

@@ -13,10 +13,11 @@
 #include <string_view>
 
 #include "aspects/aspects_loader.h"
-#include "aspects/field_reader.h"
+#include "aspects/bound_parser.h"
 #include "checks.h"
 #include "reference_readers.h"
 #include "textio/text_reader.h"
+#include "textio/text_routines.h"
 
 using namespace mervox;
 

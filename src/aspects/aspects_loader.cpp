@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
-#include "aspects/field_reader.h"
+#include "aspects/bound_parser.h"
+#include "aspects/decimal_separator.h"
 #include "textio/error.h"
 #include "textio/number_text.h"
+#include "textio/tab_fields.h"
 
 namespace mervox {
 namespace {

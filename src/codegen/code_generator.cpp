@@ -3,7 +3,8 @@
 #include "app/aspects_file.h"
 #include "app/record_lists.h"
 #include "app/session.h"
-#include "codegen/unit_files.h"
+#include "codegen/creation_units.h"
+#include "codegen/keys_unit.h"
 
 namespace mervox {
 

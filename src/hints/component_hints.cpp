@@ -4,12 +4,12 @@
 #include <string_view>
 
 #include "app/session.h"
-#include "aspects/field_reader.h"
 #include "hints/component_classes.h"
 #include "hints/cut_text.h"
 #include "hints/replacement_file.h"
 #include "textio/error.h"
 #include "textio/paths.h"
+#include "textio/text_routines.h"
 
 namespace mervox {
 namespace {

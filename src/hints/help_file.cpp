@@ -1,11 +1,11 @@
 #include "hints/help_file.h"
 
 #include "app/session.h"
-#include "aspects/field_reader.h"
 #include "hints/cut_text.h"
 #include "hints/hint.h"
 #include "textio/error.h"
 #include "textio/paths.h"
+#include "textio/tab_fields.h"
 #include "textio/text_writer.h"
 
 namespace mervox {

@@ -1,7 +1,6 @@
 #include "hints/hints_merge.h"
 
 #include "app/session.h"
-#include "aspects/field_reader.h"
 #include "hints/cut_text.h"
 #include "hints/replacement_file.h"
 #include "textio/error.h"

@@ -1,7 +1,7 @@
 #include "lint/lint_job.h"
 
 #include "app/session.h"
-#include "aspects/field_reader.h"
+#include "aspects/decimal_separator.h"
 #include "lint/table_lint.h"
 
 namespace mervox {

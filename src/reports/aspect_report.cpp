@@ -13,6 +13,7 @@
 #include "textio/diagnostics.h"
 #include "textio/error.h"
 #include "textio/paths.h"
+#include "textio/text_routines.h"
 #include "textio/text_writer.h"
 
 namespace mervox {

@@ -1,8 +1,8 @@
 #include "reports/groups_table.h"
 
 #include "app/session.h"
-#include "aspects/field_reader.h"
 #include "aspects/hb_aspect.h"
+#include "textio/tab_fields.h"
 
 namespace mervox {
 

@@ -8,6 +8,7 @@
 #include "aspects/aspect_table.h"
 #include "textio/error.h"
 #include "textio/paths.h"
+#include "textio/text_routines.h"
 
 namespace mervox {
 namespace {

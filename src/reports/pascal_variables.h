@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <string_view>
 
-#include "aspects/field_reader.h"
 #include "aspects/aspect_list.h"
 #include "textio/text_reader.h"
 

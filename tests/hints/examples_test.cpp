@@ -6,11 +6,12 @@
 #include <filesystem>
 #include <set>
 
-#include "aspects/field_reader.h"
 #include "hints/component_hints.h"
 #include "hints/help_file.h"
 #include "hints/hints_merge.h"
 #include "hints_job_fixture.h"
+#include "textio/tab_fields.h"
+#include "textio/text_routines.h"
 
 namespace mervox {
 namespace {

@@ -1,9 +1,9 @@
-#include "reports/pascal_variables.h"
-
 #include <gtest/gtest.h>
 
+#include "reports/pascal_variables.h"
 #include "reports/report_fixtures.h"
 #include "textio/error.h"
+#include "textio/text_routines.h"
 
 namespace mervox {
 namespace {

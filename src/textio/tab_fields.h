@@ -1,5 +1,6 @@
-// The reading primitives of every tab-delimited table, and the small text
-// routines the table readers share.
+// The reading primitives of every tab-delimited table: one field up to its
+// tab or line end, the Boolean field, and the numeric reads of the
+// text-file layer that the aspects loader mixes with them.
 #pragma once
 
 #include <cstddef>
@@ -81,30 +82,5 @@ inline float readRealValue(TextReader& f) { return f.readReal(); }
 // "Improper file format for boolean in " + aspectName + "; got: " + text.
 void readBooleanField(TextReader& f, bool& value, std::string_view aspectName);
 void readBooleanField(TextReader& f, bool& value, std::string_view aspectName, std::string& scratch);
-
-// part occurs anywhere in text (exact, case-sensitive).
-bool containsText(std::string_view part, std::string_view text);
-// The text without blanks (character 32) at either end, as a view into it.
-std::string_view blankTrimmed(std::string_view text);
-
-std::string trimLeadingBlanks(std::string_view s);
-std::string trimTrailingBlanks(std::string_view s);
-std::string trimBlanks(std::string_view s);
-std::string stripQuotes(std::string_view s);
-std::string doubleApostrophes(std::string_view s);
-
-// A bound text of aspects.tab: MIN, FLT_MIN, MAX, FLT_MAX, PI*2, or a decimal
-// number written with the user's decimal separator; 0.0 for anything else.
-float parseBound(std::string_view text);
-float parseBound(std::string_view text, std::string_view decimalSeparator);
-
-// The user's decimal separator, looked up once from LC_ALL, LC_NUMERIC or LANG
-// (never from the process's current C locale); "." when none is set. It is
-// what the locale gives, whatever its length in bytes.
-const std::string& userDecimalSeparator();
-// The same lookup, made afresh.
-std::string decimalSeparatorFromEnvironment();
-// The separator that the locale named name uses; "." for C, POSIX or an unknown name.
-std::string decimalSeparatorOfLocale(const std::string& name);
 
 }  // namespace mervox
