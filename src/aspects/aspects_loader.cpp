@@ -131,11 +131,7 @@ class RowCursor {
 
   // The length of the tab or whole line end at p (0 for anything else); at
   // the end of the text stands a blank, which is none of them.
-  std::size_t lineOrTabEnd(const char* p) const {
-    if (p >= end_) return 0;
-    if (*p == '\t' || *p == '\n') return 1;
-    return *p == '\r' && p + 1 < end_ && p[1] == '\n' ? 2 : 0;
-  }
+  std::size_t lineOrTabEnd(const char* p) const { return fieldEndLength(p, end_); }
 
   // The integer read's quick way at the reading place.
   bool number(std::int16_t& value) {

@@ -1,6 +1,5 @@
 #include "hints/component_hints.h"
 
-#include <algorithm>
 #include <string_view>
 
 #include "app/session.h"
@@ -16,15 +15,6 @@ namespace {
 
 constexpr std::string_view kNoHint = "(none)";
 
-// The next line as readWholeLine gives it (at most 255 characters, the rest
-// of the line and its end passed over), as a view of the source's bytes.
-std::string_view nextLine(TextReader& source) {
-  std::string_view rest = source.rest();
-  std::size_t lineEnd = rest.find(source.lfLineEnds() ? '\n' : '\r');
-  source.skipLine();
-  return rest.substr(0, std::min<std::size_t>(lineEnd, 255));
-}
-
 void writeComponentRow(TextWriter& out, std::string_view form, std::string_view className, std::string_view name,
                        const THint* hint) {
   std::string_view shortHint = hint ? hint->shortHint : kNoHint;
@@ -38,7 +28,7 @@ void scanFormUnit(TextReader& source, const HintIndex& hints, TextWriter& out) {
   std::string_view formName;
   bool inFormClass = false;
   while (!source.eof()) {
-    std::string_view line = nextLine(source);
+    std::string_view line = source.readWholeLine();
     if (containsText("(HbForm)", line)) {
       std::size_t equals = line.find(" =");
       formName = equals == std::string_view::npos ? std::string_view() : blankTrimmed(line.substr(0, equals));
