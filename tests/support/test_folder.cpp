@@ -60,18 +60,18 @@ std::size_t FaultyFiles::readFileInto(const std::string& path, FileBuffer& buffe
   opened.push_back(path);
   auto it = failOpen.find(path);
   if (it != failOpen.end()) throw Error(it->second, path);
-  return inner_.readFileInto(path, buffer);
+  return disk_.readFileInto(path, buffer);
 }
 
 std::unique_ptr<ByteSink> FaultyFiles::create(const std::string& path) {
-  auto sink = inner_.create(path);
+  auto sink = disk_.create(path);
   auto it = failWriteAfter.find(fileNameOf(path));
   if (it != failWriteAfter.end()) return std::make_unique<FailingSink>(std::move(sink), it->second);
   return sink;
 }
 
 std::unique_ptr<Replacement> FaultyFiles::createReplacement(const std::string& target) {
-  auto replacement = inner_.createReplacement(target);
+  auto replacement = disk_.createReplacement(target);
   auto it = failWriteAfter.find(fileNameOf(target));
   if (it != failWriteAfter.end()) return std::make_unique<FailingReplacement>(std::move(replacement), it->second);
   return replacement;

@@ -12,6 +12,7 @@
 
 #include "textio/file_layer.h"
 #include "textio/memory_file_layer.h"
+#include "textio/output_capture.h"
 
 namespace mervox::test {
 
@@ -20,17 +21,14 @@ class TempDir;
 // Another file layer (the disk by default), with faults on demand: an opener
 // that fails for chosen paths and a writer that fails once a chosen file has
 // received a number of bytes.
-class FaultyFiles : public FileLayer {
+class FaultyFiles : public ForwardingFiles {
  public:
-  explicit FaultyFiles(FileLayer& inner = diskFiles()) : inner_(inner) {}
+  explicit FaultyFiles(FileLayer& inner = diskFiles()) : ForwardingFiles(inner) {}
 
   std::string readFile(const std::string& path) override;
   std::size_t readFileInto(const std::string& path, FileBuffer& buffer) override;
   std::unique_ptr<ByteSink> create(const std::string& path) override;
   std::unique_ptr<Replacement> createReplacement(const std::string& target) override;
-  bool exists(const std::string& path) override { return inner_.exists(path); }
-  bool isReadOnly(const std::string& path) override { return inner_.isReadOnly(path); }
-  std::vector<DirectoryEntry> listDirectory(const std::string& path) override { return inner_.listDirectory(path); }
 
   std::map<std::string, std::string> failOpen;  // path -> message of the failing open
   // file name (the part after the last "/", also of a replacement's target) -> bytes accepted before "Disk full"
@@ -42,9 +40,6 @@ class FaultyFiles : public FileLayer {
     failWriteAfter.clear();
     opened.clear();
   }
-
- private:
-  FileLayer& inner_;
 };
 
 class TestFolder {
