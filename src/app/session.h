@@ -14,6 +14,8 @@
 
 namespace mervox {
 
+class DiagnosticList;
+
 // One request of the default-or-dialog step.
 struct FileRequest {
   std::string defaultPath;                    // used when a file exists there; empty: none
@@ -73,6 +75,11 @@ class Session {
   // (after the message "File NAME is read-only.") when the file is read-only.
   bool guardAllows(std::string_view bareName);
 
+  // Where the reports note their findings, each at its place, when the front
+  // end asks for them (mervox-cli --diagnostics); nullptr: they note none.
+  DiagnosticList* findings() const { return findings_; }
+  void noteFindingsIn(DiagnosticList* findings) { findings_ = findings; }
+
  private:
   StatusSink& status_;
   std::string statusText_;  // the last status text, its memory kept for the next
@@ -83,6 +90,7 @@ class Session {
   std::string executableDirectory_;
   std::string executableFileName_;
   OpenDialogState dialog_;
+  DiagnosticList* findings_ = nullptr;
 };
 
 }  // namespace mervox

@@ -21,9 +21,7 @@ int runAspectReport(const Arguments& arguments) {
   const OutputOptions outputs = OutputOptions::of(arguments);
   JobRun run(arguments.verbose, arguments.value("output-dir", ""), diskFiles(), outputs);
   RecordLists lists;
-  return runReport(run, arguments, outputs, [&](Session& session, DiagnosticList* findings) {
-    generateAspectReport(session, lists, inputs, findings);
-  });
+  return runReport(run, arguments, outputs, [&](Session& session) { generateAspectReport(session, lists, inputs); });
 }
 
 }  // namespace mervox::cli

@@ -12,9 +12,8 @@ int runGroupReport(const Arguments& arguments) {
   const OutputOptions outputs = OutputOptions::of(arguments);
   JobRun run(arguments.verbose, arguments.value("output-dir", ""), diskFiles(), outputs);
   RecordLists lists;
-  return runReport(run, arguments, outputs, [&](Session& session, DiagnosticList* findings) {
-    generateGroupAspectsReport(session, lists, inputs, findings);
-  });
+  return runReport(run, arguments, outputs,
+                   [&](Session& session) { generateGroupAspectsReport(session, lists, inputs); });
 }
 
 }  // namespace mervox::cli

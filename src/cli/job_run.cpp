@@ -91,11 +91,11 @@ void JobRun::printDiagnostics(const DiagnosticList& diagnostics) {
 }
 
 int runReport(JobRun& run, const Arguments& arguments, const OutputOptions& outputs,
-              const std::function<void(Session&, DiagnosticList*)>& report) {
-  if (!outputs.check && !arguments.flag("diagnostics"))
-    return run.run([&](Session& session) { report(session, nullptr); });
+              const std::function<void(Session&)>& report) {
+  if (!outputs.check && !arguments.flag("diagnostics")) return run.run(report);
   DiagnosticList findings;
-  const int status = run.run([&](Session& session) { report(session, &findings); });
+  run.session().noteFindingsIn(&findings);
+  const int status = run.run(report);
   if (status != kDone) return status;
   run.printDiagnostics(findings);
   if (!outputs.check) return kDone;

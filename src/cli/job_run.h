@@ -70,11 +70,11 @@ class JobRun {
   Session session_;
 };
 
-// Runs a report: plain (no list for its findings), or (with --diagnostics or
-// --check) noting its findings, which are printed on stderr when it
-// succeeds. With --check the findings give the exit status, and --diff
-// prints how the report would change.
+// Runs a report: plain, or (with --diagnostics or --check) with a session
+// that takes its findings, which are printed on stderr when it succeeds.
+// With --check the findings give the exit status, and --diff prints how the
+// report would change.
 int runReport(JobRun& run, const Arguments& arguments, const OutputOptions& outputs,
-              const std::function<void(Session&, DiagnosticList*)>& report);
+              const std::function<void(Session&)>& report);
 
 }  // namespace mervox::cli

@@ -170,8 +170,8 @@ void writeLeftovers(const RecordLists& lists, TextWriter& out) {
 
 }  // namespace
 
-void generateAspectReport(Session& session, RecordLists& lists, const AspectReportInputs& inputs,
-                          DiagnosticList* diagnostics) {
+void generateAspectReport(Session& session, RecordLists& lists, const AspectReportInputs& inputs) {
+  DiagnosticList* diagnostics = session.findings();
   if (!session.guardAllows(kReportName)) return;
   if (!loadAspectsFromTabFile(session, lists.aspectList, inputs.aspects)) return;
   lists.variableList.clear();

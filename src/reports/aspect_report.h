@@ -9,7 +9,6 @@
 
 namespace mervox {
 
-class DiagnosticList;
 class Session;
 struct RecordLists;
 
@@ -20,11 +19,11 @@ struct AspectReportInputs {
 
 // The "Generate aspect report." job: reloads lists.aspectList, refills
 // lists.variableList and lists.matchedList and writes asp_rep.txt into the
-// current directory. Raises mervox::Error on failure. With diagnostics, it
-// also adds each finding of the report there, at its place: a type mismatch
-// at the aspect's row and at the variable's declaration, an aspect without a
-// variable at its row, a variable without an aspect at its declaration.
-void generateAspectReport(Session& session, RecordLists& lists, const AspectReportInputs& inputs,
-                          DiagnosticList* diagnostics = nullptr);
+// current directory. Raises mervox::Error on failure. When the session takes
+// findings, it also notes each finding of the report, at its place: a type
+// mismatch at the aspect's row and at the variable's declaration, an aspect
+// without a variable at its row, a variable without an aspect at its
+// declaration.
+void generateAspectReport(Session& session, RecordLists& lists, const AspectReportInputs& inputs);
 
 }  // namespace mervox

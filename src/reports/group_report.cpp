@@ -72,8 +72,8 @@ void writeSection(TextWriter& out, std::string_view heading) {
 
 }  // namespace
 
-void generateGroupAspectsReport(Session& session, RecordLists& lists, const GroupReportInputs& inputs,
-                                DiagnosticList* diagnostics) {
+void generateGroupAspectsReport(Session& session, RecordLists& lists, const GroupReportInputs& inputs) {
+  DiagnosticList* diagnostics = session.findings();
   if (!session.guardAllows(kReportName)) return;
   if (!loadAspectsFromTabFile(session, lists.aspectList, inputs.aspects)) return;
   if (!loadGroupsFromTabFile(session, lists.groupList, inputs.groups)) return;

@@ -6,7 +6,6 @@
 
 namespace mervox {
 
-class DiagnosticList;
 class Session;
 struct RecordLists;
 
@@ -17,11 +16,10 @@ struct GroupReportInputs {
 
 // The "Generate group aspect report." job: reloads lists.aspectList and
 // lists.groupList and writes asp_grp.txt into the current directory. Raises
-// mervox::Error on failure. With diagnostics, it also adds each finding of
-// the report there, at its place: an aspect missing from groups.tab at its
-// row of aspects.tab, a groups row missing from aspects.tab or matched twice
-// at its row.
-void generateGroupAspectsReport(Session& session, RecordLists& lists, const GroupReportInputs& inputs,
-                                DiagnosticList* diagnostics = nullptr);
+// mervox::Error on failure. When the session takes findings, it also notes
+// each finding of the report, at its place: an aspect missing from groups.tab
+// at its row of aspects.tab, a groups row missing from aspects.tab or matched
+// twice at its row.
+void generateGroupAspectsReport(Session& session, RecordLists& lists, const GroupReportInputs& inputs);
 
 }  // namespace mervox

@@ -38,7 +38,8 @@ TEST(ReportDiagnostics, TheAspectReportsFindingsAtBothPlaces) {
   ReportFolder again;
   writeInputs(again);
   DiagnosticList diagnostics;
-  generateAspectReport(again.session(), again.lists(), {}, &diagnostics);
+  again.session().noteFindingsIn(&diagnostics);
+  generateAspectReport(again.session(), again.lists(), {});
   EXPECT_EQ(again.report("asp_rep.txt"), plain);
   const std::string mismatch =
       "Aspect kThingCount has field type 1 (Single) in aspects.tab and field type 2 (Integer) in the Pascal file.";
@@ -57,7 +58,8 @@ TEST(ReportDiagnostics, TheGroupReportsFindingsAtTheirRows) {
   folder.writeAspects({{"kA", 1, 1, "a"}, {"kB_x", 1, 1, "b"}, {"kB_y", 1, 1, "c"}, {"kLonely", 1, 1, "d"}});
   folder.writeGroups({"group\tid\tmore", "g\tkA\t-", "g\tkGone\t-", "g\tkB\t-"});
   DiagnosticList diagnostics;
-  generateGroupAspectsReport(folder.session(), folder.lists(), {}, &diagnostics);
+  folder.session().noteFindingsIn(&diagnostics);
+  generateGroupAspectsReport(folder.session(), folder.lists(), {});
   EXPECT_EQ(placedTexts(diagnostics, folder.dir.path() + "/"),
             (std::vector<std::string>{"aspects.tab:5: not in groups.tab: kLonely",
                                       "output/groups.tab:3: not in aspects.tab: kGone",
