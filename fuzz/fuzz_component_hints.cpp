@@ -20,6 +20,7 @@
 
 #include "checks.h"
 #include "fake_front_end.h"
+#include "hints/component_classes.h"
 #include "hints/component_hints.h"
 #include "hints/hint.h"
 #include "replacing_job.h"

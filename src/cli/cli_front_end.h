@@ -1,5 +1,5 @@
 // The command line's side of the session: status texts and messages as lines
-// on stderr, and no dialogs (the arguments name every input).
+// on stderr. It has no dialogs: the arguments name every input.
 #pragma once
 
 #include <chrono>

@@ -53,11 +53,6 @@ bool isPascalFile(const DirectoryEntry& entry) {
 
 }  // namespace
 
-std::string componentClassName(std::int16_t index) {
-  if (index < 0 || index >= static_cast<std::int16_t>(kComponentClasses.size())) return {};
-  return std::string(kComponentClasses[static_cast<std::size_t>(index)]);
-}
-
 void generateComponentsList(Session& session, const ComponentHintsInputs& inputs) {
   std::string sourceDir;
   if (inputs.sourceFolder.path()) {

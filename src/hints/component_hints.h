@@ -3,18 +3,12 @@
 // the hints of an earlier hints file carried over.
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "app/input_file.h"
 #include "hints/hint.h"
 
 namespace mervox {
 
 class Session;
-
-// The component class table, by index 0 to 17; empty for any other index.
-std::string componentClassName(std::int16_t index);
 
 struct ComponentHintsInputs {
   // The folder of the Pascal form units, its path ending in "/"; asked for

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "hints/component_classes.h"
 #include "hints/component_hints.h"
 #include "hints_job_fixture.h"
 #include "textio/paths.h"
