@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
-#include "aspects/field_reader.h"
+#include "aspects/bound_parser.h"
+#include "aspects/decimal_separator.h"
 #include "textio/error.h"
 #include "textio/number_text.h"
+#include "textio/tab_fields.h"
 
 namespace mervox {
 namespace {
@@ -129,11 +131,7 @@ class RowCursor {
 
   // The length of the tab or whole line end at p (0 for anything else); at
   // the end of the text stands a blank, which is none of them.
-  std::size_t lineOrTabEnd(const char* p) const {
-    if (p >= end_) return 0;
-    if (*p == '\t' || *p == '\n') return 1;
-    return *p == '\r' && p + 1 < end_ && p[1] == '\n' ? 2 : 0;
-  }
+  std::size_t lineOrTabEnd(const char* p) const { return fieldEndLength(p, end_); }
 
   // The integer read's quick way at the reading place.
   bool number(std::int16_t& value) {
@@ -184,11 +182,6 @@ std::string_view storeAspectName(std::string_view name, TextArena& texts) {
   while (run < size && doubled[size - 1 - run] == '\'') ++run;
   if (run % 2 == 1) --size;
   return texts.keep(std::string_view(doubled, size));
-}
-
-std::string storedAspectName(std::string_view name) {
-  TextArena texts;
-  return std::string(storeAspectName(name, texts));
 }
 
 void readAspectRow(HbAspect& record, TextReader& f, std::int32_t fieldID, AspectTable& table, std::string& scratch) {

@@ -15,8 +15,8 @@ namespace mervox {
 
 struct GroupRow {
   std::string_view fieldIDName;  // at most 80 characters
-  bool firstFlag = false;        // an aspect matched the row
-  bool secondFlag = false;       // a second aspect matched it too
+  bool matched = false;          // an aspect matched the row
+  bool matchedTwice = false;     // a second aspect matched it too
   std::size_t rowStart = 0;      // where the row starts in the file
 };
 

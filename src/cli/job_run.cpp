@@ -26,7 +26,8 @@ OutputOptions OutputOptions::of(const Arguments& arguments) {
 }
 
 FileLayer& JobRun::layerFor(FileLayer& disk, const OutputOptions& outputs, std::unique_ptr<CheckedOutputs>& checked,
-                            std::unique_ptr<ChangedOnlyFiles>& changedOnly, Stderr& err, bool verbose) {
+                            std::unique_ptr<ChangedOnlyFiles>& changedOnly, StatusAndErrorOutput& err,
+                            bool verbose) {
   if (outputs.check) {
     checked = std::make_unique<CheckedOutputs>(disk);
     return *checked;
@@ -45,7 +46,7 @@ JobRun::JobRun(bool verbose, std::string outputDir, FileLayer& files, OutputOpti
       status_(err_),
       messages_(err_),
       outputs_(outputs),
-      session_(status_, chooser, messages_, layerFor(files, outputs_, checked_, changedOnly_, err_, verbose),
+      session_(status_, chooser_, messages_, layerFor(files, outputs_, checked_, changedOnly_, err_, verbose),
                std::move(outputDir), {}) {}
 
 JobRun::~JobRun() { err_.settle(); }
@@ -89,11 +90,12 @@ void JobRun::printDiagnostics(const DiagnosticList& diagnostics) {
   for (const Diagnostic& diagnostic : diagnostics.sorted()) err_.line(placed(diagnostic));
 }
 
-int runReport(JobRun& run, const Arguments& arguments, const OutputOptions& outputs, void (*report)(Session&),
-              void (*noting)(Session&, DiagnosticList&)) {
+int runReport(JobRun& run, const Arguments& arguments, const OutputOptions& outputs,
+              const std::function<void(Session&)>& report) {
   if (!outputs.check && !arguments.flag("diagnostics")) return run.run(report);
   DiagnosticList findings;
-  const int status = run.run([&](Session& session) { noting(session, findings); });
+  run.session().noteFindingsIn(&findings);
+  const int status = run.run(report);
   if (status != kDone) return status;
   run.printDiagnostics(findings);
   if (!outputs.check) return kDone;

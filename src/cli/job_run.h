@@ -40,9 +40,7 @@ class JobRun {
   JobRun(bool verbose, std::string outputDir, FileLayer& files = diskFiles(), OutputOptions outputs = {});
   ~JobRun();
 
-  CliChooser chooser;
   Session& session() { return session_; }
-  Stderr& err() { return err_; }
 
   // Runs the job; kDone, or kFailed after its error line.
   int run(const std::function<void(Session&)>& job);
@@ -59,10 +57,12 @@ class JobRun {
 
  private:
   static FileLayer& layerFor(FileLayer& disk, const OutputOptions& outputs, std::unique_ptr<CheckedOutputs>& checked,
-                             std::unique_ptr<ChangedOnlyFiles>& changedOnly, Stderr& err, bool verbose);
+                             std::unique_ptr<ChangedOnlyFiles>& changedOnly, StatusAndErrorOutput& err,
+                             bool verbose);
 
-  Stderr err_;
+  StatusAndErrorOutput err_;
   CliStatus status_;
+  NoDialogs chooser_;
   CliMessages messages_;
   OutputOptions outputs_;
   std::unique_ptr<CheckedOutputs> checked_;
@@ -70,10 +70,11 @@ class JobRun {
   Session session_;
 };
 
-// Runs a report: plain, or (with --diagnostics or --check) noting its
-// findings, which are printed on stderr when it succeeds. With --check the
-// findings give the exit status, and --diff prints how the report would change.
-int runReport(JobRun& run, const Arguments& arguments, const OutputOptions& outputs, void (*report)(Session&),
-              void (*noting)(Session&, DiagnosticList&));
+// Runs a report: plain, or (with --diagnostics or --check) with a session
+// that takes its findings, which are printed on stderr when it succeeds.
+// With --check the findings give the exit status, and --diff prints how the
+// report would change.
+int runReport(JobRun& run, const Arguments& arguments, const OutputOptions& outputs,
+              const std::function<void(Session&)>& report);
 
 }  // namespace mervox::cli

@@ -1,29 +1,19 @@
 #include "hints/component_hints.h"
 
-#include <algorithm>
 #include <string_view>
 
 #include "app/session.h"
-#include "aspects/field_reader.h"
 #include "hints/component_classes.h"
 #include "hints/cut_text.h"
 #include "hints/replacement_file.h"
 #include "textio/error.h"
 #include "textio/paths.h"
+#include "textio/text_routines.h"
 
 namespace mervox {
 namespace {
 
 constexpr std::string_view kNoHint = "(none)";
-
-// The next line as readWholeLine gives it (at most 255 characters, the rest
-// of the line and its end passed over), as a view of the source's bytes.
-std::string_view nextLine(TextReader& source) {
-  std::string_view rest = source.rest();
-  std::size_t lineEnd = rest.find(source.lfLineEnds() ? '\n' : '\r');
-  source.skipLine();
-  return rest.substr(0, std::min<std::size_t>(lineEnd, 255));
-}
 
 void writeComponentRow(TextWriter& out, std::string_view form, std::string_view className, std::string_view name,
                        const THint* hint) {
@@ -38,7 +28,7 @@ void scanFormUnit(TextReader& source, const HintIndex& hints, TextWriter& out) {
   std::string_view formName;
   bool inFormClass = false;
   while (!source.eof()) {
-    std::string_view line = nextLine(source);
+    std::string_view line = source.readWholeLine();
     if (containsText("(HbForm)", line)) {
       std::size_t equals = line.find(" =");
       formName = equals == std::string_view::npos ? std::string_view() : blankTrimmed(line.substr(0, equals));
@@ -63,20 +53,19 @@ bool isPascalFile(const DirectoryEntry& entry) {
 
 }  // namespace
 
-std::string componentClassName(std::int16_t index) {
-  if (index < 0 || index >= static_cast<std::int16_t>(kComponentClasses.size())) return {};
-  return std::string(kComponentClasses[static_cast<std::size_t>(index)]);
-}
-
-void generateComponentsList(Session& session) {
-  std::optional<std::string> pascalFile = session.locateFile(
-      existingFileRequest(FileRole::componentSource, "Choose a Pascal file to read all PAS files in directory",
-                          kPascalFilesFilter, std::nullopt));
-  if (!pascalFile) return;
-  std::string sourceDir = directoryOf(*pascalFile);
-  std::optional<std::string> hintsFile = session.locateFile(
-      existingFileRequest(FileRole::componentHints, "Choose an existing hints file to merge with the new file",
-                          kTabFilesFilter, std::nullopt));
+void generateComponentsList(Session& session, const ComponentHintsInputs& inputs) {
+  std::string sourceDir;
+  if (inputs.sourceFolder.path()) {
+    sourceDir = *inputs.sourceFolder.path();
+  } else {
+    std::optional<std::string> pascalFile = session.locateFile(existingFileRequest(
+        "Choose a Pascal file to read all PAS files in directory", kPascalFilesFilter, std::nullopt));
+    if (!pascalFile) return;
+    sourceDir = directoryOf(*pascalFile);
+  }
+  std::optional<std::string> hintsFile = session.locate(
+      inputs.hints,
+      existingFileRequest("Choose an existing hints file to merge with the new file", kTabFilesFilter, std::nullopt));
   if (!hintsFile) return;
 
   // The rows hold views of the file's bytes: its reader stays while the rows

@@ -8,11 +8,12 @@
 
 namespace mervox {
 
+class AspectList;
 class Session;
 
 // Shows "Starting..." and "Loading aspects from tab file...", reads the table
-// at path into session.aspectList, shows "Checking the table..." and adds the
+// at path into aspectList, shows "Checking the table..." and adds the
 // findings to findings. Errors that stop the reading are raised with their places.
-void lintAspectsFile(Session& session, const std::string& path, DiagnosticList& findings);
+void lintAspectsFile(Session& session, AspectList& aspectList, const std::string& path, DiagnosticList& findings);
 
 }  // namespace mervox

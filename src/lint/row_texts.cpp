@@ -1,6 +1,6 @@
 #include "lint/row_texts.h"
 
-#include "aspects/field_reader.h"
+#include "textio/tab_fields.h"
 
 namespace mervox {
 namespace {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/aspects_file.h"
+#include "app/record_lists.h"
 #include "app/session.h"
 #include "aspects/name_index.h"
 #include "reports/pascal_variables.h"
@@ -12,6 +13,7 @@
 #include "textio/diagnostics.h"
 #include "textio/error.h"
 #include "textio/paths.h"
+#include "textio/text_routines.h"
 #include "textio/text_writer.h"
 
 namespace mervox {
@@ -69,9 +71,9 @@ void appendPair(AspectList& matched, const AspectList& aspects, std::size_t a, c
 // Every variable meets every aspect of equal key, variables in list order and
 // for each the aspects in list order: the order of a scan of all pairs, with
 // each key hashed once instead of made once per pair.
-Matches compare(Session& session, TextWriter& out, DiagnosticList* diagnostics) {
-  const AspectList& aspects = session.aspectList;
-  const AspectList& variables = session.variableList;
+Matches compare(Session& session, RecordLists& lists, TextWriter& out, DiagnosticList* diagnostics) {
+  const AspectList& aspects = lists.aspectList;
+  const AspectList& variables = lists.variableList;
   const NameIndex<NameIgnoringCase> aspectsByKey(aspects.size(), [&](std::size_t a) { return matchKey(aspects[a]); });
 
   const std::size_t n = variables.size();
@@ -83,7 +85,7 @@ Matches compare(Session& session, TextWriter& out, DiagnosticList* diagnostics) 
     const HbAspect& variable = variables[i];
     for (std::size_t a = aspectsByKey.first(matchKey(variable)); a != aspectsByKey.npos; a = aspectsByKey.next(a)) {
       const HbAspect& aspect = aspects[a];
-      appendPair(session.matchedList, aspects, a, variables, i);
+      appendPair(lists.matchedList, aspects, a, variables, i);
       matches.aspects[a] = true;
       matches.variables[i] = true;
       // A mismatch is written to the report and, with diagnostics, named at both places.
@@ -108,11 +110,11 @@ Matches compare(Session& session, TextWriter& out, DiagnosticList* diagnostics) 
 // the order of the rest. The two lists hold records of their own (the aspects
 // of aspects.tab, the variables of the sources), so a record is matched
 // when its position is.
-void removeMatched(Session& session, Matches& matches) {
+void removeMatched(RecordLists& lists, Matches& matches) {
   matches.aspects.flip();
   matches.variables.flip();
-  session.aspectList.keepOnly(matches.aspects);
-  session.variableList.keepOnly(matches.variables);
+  lists.aspectList.keepOnly(matches.aspects);
+  lists.variableList.keepOnly(matches.variables);
 }
 
 // "1 Single": a type code and its name.
@@ -123,15 +125,15 @@ void appendTypeCode(std::string& line, std::int16_t code, const char* (*nameOf)(
 
 // The leftovers as findings: the aspects at their rows, then the variables at
 // their declarations.
-void addLeftovers(const Session& session, DiagnosticList& diagnostics) {
-  const AspectList& aspects = session.aspectList;
+void addLeftovers(const RecordLists& lists, DiagnosticList& diagnostics) {
+  const AspectList& aspects = lists.aspectList;
   for (std::size_t a = 0; a < aspects.size(); ++a) {
     const HbAspect& aspect = aspects[a];
     addAt(&diagnostics, aspects, a,
           "not in uhrecs.pas or uhsketch.pas or uhsack.pas: " + std::string(aspect.fieldIDName) + " (" +
               std::string(aspect.fieldAccess) + ")");
   }
-  const AspectList& variables = session.variableList;
+  const AspectList& variables = lists.variableList;
   std::string line;
   for (std::size_t v = 0; v < variables.size(); ++v) {
     const HbAspect& variable = variables[v];
@@ -145,11 +147,11 @@ void addLeftovers(const Session& session, DiagnosticList& diagnostics) {
   }
 }
 
-void writeLeftovers(Session& session, TextWriter& out) {
+void writeLeftovers(const RecordLists& lists, TextWriter& out) {
   out.writeLine();
   out.writeLine("in uhrecs.pas or uhsketch.pas or uhsack.pas but not in aspects.tab");
   std::string line;
-  for (const HbAspect& variable : session.variableList) {
+  for (const HbAspect& variable : lists.variableList) {
     line.assign(std::string_view(variable.fieldIDName)) += '\t';
     appendTypeCode(line, variable.fieldType, fieldTypeName);
     line += '\t';
@@ -159,38 +161,33 @@ void writeLeftovers(Session& session, TextWriter& out) {
   }
   out.writeLine();
   out.writeLine("in aspects.tab but not in uhrecs.pas or uhsketch.pas or uhsack.pas");
-  for (const HbAspect& aspect : session.aspectList) {
+  for (const HbAspect& aspect : lists.aspectList) {
     line.assign(std::string_view(aspect.fieldIDName)) += '\t';
     line.append(std::string_view(aspect.fieldAccess)).append("\t\r\n");
     out.write(line);
   }
 }
 
-void runReport(Session& session, DiagnosticList* diagnostics) {
+}  // namespace
+
+void generateAspectReport(Session& session, RecordLists& lists, const AspectReportInputs& inputs) {
+  DiagnosticList* diagnostics = session.findings();
   if (!session.guardAllows(kReportName)) return;
-  if (!loadAspectsFromTabFile(session)) return;
-  session.variableList.clear();
-  for (std::string_view source : kPascalSources)
-    if (!readPascalVariables(session, source)) return;
+  if (!loadAspectsFromTabFile(session, lists.aspectList, inputs.aspects)) return;
+  lists.variableList.clear();
+  for (std::size_t i = 0; i < std::size(kPascalSources); ++i)
+    if (!readPascalVariables(session, lists.variableList, kPascalSources[i], inputs.pascalSources[i])) return;
 
   TextWriter out = TextWriter::create(session.files(), session.pathInCurrentDirectory(kReportName));
   session.setStatus("Comparing...");
-  session.matchedList.clear();
-  Matches matches = compare(session, out, diagnostics);
-  removeMatched(session, matches);
+  lists.matchedList.clear();
+  Matches matches = compare(session, lists, out, diagnostics);
+  removeMatched(lists, matches);
   session.setStatus("Writing...");
-  writeLeftovers(session, out);
-  if (diagnostics) addLeftovers(session, *diagnostics);
+  writeLeftovers(lists, out);
+  if (diagnostics) addLeftovers(lists, *diagnostics);
   session.setStatus("File " + std::string(kReportName) + " written.");
   out.close();
-}
-
-}  // namespace
-
-void generateReport(Session& session) { runReport(session, nullptr); }
-
-void generateReportWithDiagnostics(Session& session, DiagnosticList& diagnostics) {
-  runReport(session, &diagnostics);
 }
 
 }  // namespace mervox

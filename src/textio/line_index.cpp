@@ -7,10 +7,8 @@ namespace mervox {
 LineIndex::LineIndex(const FileText& text) {
   const char* bytes = text.data();
   const std::size_t end = text.end();
-  for (std::size_t i = 0; i < end; ++i) {
-    const char c = bytes[i];
-    if (c == '\r' || (c == '\n' && (i == 0 || bytes[i - 1] != '\r'))) lineStarts_.push_back(i + 1);
-  }
+  for (std::size_t i = 0; i < end; ++i)
+    if (endsCountedLine(bytes, i)) lineStarts_.push_back(i + 1);
 }
 
 int LineIndex::lineAt(std::size_t pos) const {

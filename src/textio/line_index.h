@@ -11,8 +11,7 @@ namespace mervox {
 
 class LineIndex {
  public:
-  // A line ends at a carriage return, or at a line feed that does not follow
-  // one: the rule of FileText::lineAt.
+  // Lines end where endsCountedLine says, as for FileText::lineAt.
   explicit LineIndex(const FileText& text);
   // The 1-based line of the character at pos (within the readable text).
   int lineAt(std::size_t pos) const;

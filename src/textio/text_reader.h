@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,6 +15,13 @@
 #include "textio/file_layer.h"
 
 namespace mervox {
+
+// Whether the character at i of bytes ends a line in the count that names
+// the line of a place: a carriage return, or a line feed that does not follow
+// one, whichever kind of line end the file has.
+inline bool endsCountedLine(const char* bytes, std::size_t i) {
+  return bytes[i] == '\r' || (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r'));
+}
 
 // The bytes of one input file as it was read, with the path the job named it
 // by. Tables whose records view these bytes hold them as long as they live.
@@ -63,6 +71,10 @@ class TextReader {
 
   const std::string& path() const { return text_->path(); }
   bool lfLineEnds() const { return text_->lfLineEnds(); }
+  // The character that ends a line when the file is read: a carriage return,
+  // or a line feed in a file with line-feed line ends. Passing a line end
+  // passes over a line feed right after a carriage return too.
+  char lineEndChar() const { return lfLineEnds() ? '\n' : '\r'; }
   // The file's bytes, for records that keep views of them.
   const std::shared_ptr<const FileText>& text() const { return text_; }
 
@@ -70,8 +82,6 @@ class TextReader {
   bool eof() const { return pos_ >= end_; }
   // The next character, consumed; Ctrl-Z (and nothing consumed) at the end.
   char readChar() { return pos_ < end_ ? bytes_[pos_++] : '\x1a'; }
-  // The next character without consuming it; Ctrl-Z at the end.
-  char peekChar() const { return pos_ < end_ ? bytes_[pos_] : '\x1a'; }
 
   // The unread text up to the end or the Ctrl-Z, for readers that scan ahead.
   std::string_view rest() const { return std::string_view(bytes_ + pos_, end_ - pos_); }
@@ -107,6 +117,20 @@ class TextReader {
 
  private:
   explicit TextReader(std::shared_ptr<const FileText> text);
+  // The line-end character (endChar, as lineEndChar() gives it) of the line
+  // from the reading place on; nullptr when the text ends first.
+  const char* findLineEnd(char endChar) const {
+    return static_cast<const char*>(std::memchr(bytes_ + pos_, endChar, end_ - pos_));
+  }
+  // Moves past the line end that findLineEnd found.
+  void passLineEnd(const char* lineEnd, char endChar) {
+    if (lineEnd == nullptr) {
+      pos_ = end_;
+      return;
+    }
+    pos_ = static_cast<std::size_t>(lineEnd - bytes_) + 1;
+    if (endChar == '\r' && pos_ < end_ && bytes_[pos_] == '\n') ++pos_;
+  }
   std::int16_t readIntegerSlowly();
   std::size_t skipToNumber();
   std::string_view takeNumberText(std::size_t maxLength);

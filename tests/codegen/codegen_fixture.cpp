@@ -35,7 +35,7 @@ std::vector<AspectRow> numberedRows(const std::string& prefix, int count, int tr
   return rows;
 }
 
-void CodegenRun::generate() { generateCode(run.session); }
+void CodegenRun::generate() { generateCode(run.session, run.lists, {}); }
 
 std::vector<std::string> CodegenRun::unitLines(const std::string& fileName) const {
   return crlfLines(unit(fileName));

@@ -32,11 +32,11 @@ std::string exampleTable() { return readBytes(std::string(MERVOX_SOURCE_DIR) + "
 
 TEST(PascalCompile, ExampleTableCompiles) {
   if (!fpcInstalled()) GTEST_SKIP() << "fpc is not installed";
-  CodegenRun gen;
+  CodegenRun gen(TestFolder::onDisk);  // fpc reads the units from the disk
   gen.dir.write("aspects.tab", exampleTable());
   gen.generate();
   ASSERT_EQ(gen.run.status.last(), "Finished. Close window to quit.");
-  EXPECT_EQ(compileAndRun(gen.dir.path()), createdCount(gen.run.session.aspectList));
+  EXPECT_EQ(compileAndRun(gen.dir.path()), createdCount(gen.run.lists.aspectList));
 }
 
 TEST(PascalCompile, ApostrophesInNamesAndAccessesGiveClosedLiterals) {
@@ -45,7 +45,7 @@ TEST(PascalCompile, ApostrophesInNamesAndAccessesGiveClosedLiterals) {
   std::string longName(79, 'n');
   longName += "'s";
   // The interface declares five transfer procedures: the example table has them all.
-  CodegenRun gen;
+  CodegenRun gen(TestFolder::onDisk);  // fpc reads the units from the disk
   gen.dir.write("aspects.tab",
                 exampleTable() + crlf({tabLine({.id = "kBagItemX", .access = "bag.items['x'].numItems",
                                                 .transfer = 1, .name = longName}),
@@ -53,7 +53,7 @@ TEST(PascalCompile, ApostrophesInNamesAndAccessesGiveClosedLiterals) {
                                                 .transfer = 2, .name = "it's"})}));
   gen.generate();
   ASSERT_EQ(gen.run.status.last(), "Finished. Close window to quit.");
-  EXPECT_EQ(compileAndRun(gen.dir.path()), createdCount(gen.run.session.aspectList));
+  EXPECT_EQ(compileAndRun(gen.dir.path()), createdCount(gen.run.lists.aspectList));
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ std::vector<std::string> lintTexts(const std::string& table) {
 
 // Generates the units of table and compiles them; the compiler's exit status.
 int generateAndCompile(const std::string& table, std::string& log) {
-  CodegenRun gen;
+  CodegenRun gen(TestFolder::onDisk);  // fpc reads the units from the disk
   gen.dir.write("aspects.tab", table);
   gen.generate();
   EXPECT_EQ(gen.run.status.last(), "Finished. Close window to quit.");

@@ -20,7 +20,7 @@ std::vector<std::string> placedTexts(const DiagnosticList& list, const std::stri
 }
 
 // A mismatch, an aspect and a variable without a partner.
-void writeInputs(const ReportFolder& folder) {
+void writeInputs(ReportFolder& folder) {
   folder.writeAspects({{"kThingCount", 1, 1, "item.part.count"}, {"kThingSize", 1, 1, "item.part.size"},
                        {"kThingWeight", 1, 1, "item.part.weight"}});
   folder.writeSources(pascalBlock({"  { object->thing }", "  { access->item.part }", "  weight: single;",
@@ -32,13 +32,14 @@ TEST(ReportDiagnostics, TheAspectReportsFindingsAtBothPlaces) {
   ReportFolder folder;
   writeInputs(folder);
   Session& session = folder.session();
-  generateReport(session);
+  generateAspectReport(session, folder.lists(), {});
   const std::string plain = folder.report("asp_rep.txt");
 
   ReportFolder again;
   writeInputs(again);
   DiagnosticList diagnostics;
-  generateReportWithDiagnostics(again.session(), diagnostics);
+  again.session().noteFindingsIn(&diagnostics);
+  generateAspectReport(again.session(), again.lists(), {});
   EXPECT_EQ(again.report("asp_rep.txt"), plain);
   const std::string mismatch =
       "Aspect kThingCount has field type 1 (Single) in aspects.tab and field type 2 (Integer) in the Pascal file.";
@@ -57,7 +58,8 @@ TEST(ReportDiagnostics, TheGroupReportsFindingsAtTheirRows) {
   folder.writeAspects({{"kA", 1, 1, "a"}, {"kB_x", 1, 1, "b"}, {"kB_y", 1, 1, "c"}, {"kLonely", 1, 1, "d"}});
   folder.writeGroups({"group\tid\tmore", "g\tkA\t-", "g\tkGone\t-", "g\tkB\t-"});
   DiagnosticList diagnostics;
-  generateGroupAspectsReportWithDiagnostics(folder.session(), diagnostics);
+  folder.session().noteFindingsIn(&diagnostics);
+  generateGroupAspectsReport(folder.session(), folder.lists(), {});
   EXPECT_EQ(placedTexts(diagnostics, folder.dir.path() + "/"),
             (std::vector<std::string>{"aspects.tab:5: not in groups.tab: kLonely",
                                       "output/groups.tab:3: not in aspects.tab: kGone",
