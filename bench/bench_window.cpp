@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QWindow>
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "aspects/bounded_list.h"
@@ -29,6 +30,23 @@ class QuietErrorBox : public gui::ErrorBox {
     if (shown.empty()) shown = text;
   }
   std::string shown;
+};
+
+// Answers the window's dialogs with the data set's files, as a user would by
+// their titles. The first choice moves the window's current directory to the
+// data set's folder, where the Pascal sources then stand as the defaults.
+class DatasetDialogs : public FileChooser {
+ public:
+  explicit DatasetDialogs(const DatasetFiles& files) : files_(files) {}
+  std::optional<std::string> choose(const OpenDialogState& dialog) override {
+    if (dialog.title.starts_with("Choose an aspects tab file")) return files_.aspects;
+    if (dialog.title.starts_with("Choose a groups tab file")) return files_.groups;
+    if (dialog.title.starts_with("Choose Pascal file")) return files_.dir + dialog.fileName;
+    return std::nullopt;
+  }
+
+ private:
+  const DatasetFiles& files_;
 };
 
 struct WindowCase {
@@ -63,7 +81,7 @@ class BenchWindow {
   }
 
  private:
-  DatasetChooser chooser_;
+  DatasetDialogs chooser_;
   QuietMessages messages_;
   QuietErrorBox errors_;
   std::unique_ptr<gui::TMervoxForm> form_;

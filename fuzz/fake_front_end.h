@@ -1,14 +1,16 @@
 // The front end of a fuzz run: a status line that keeps its texts, a file
-// chooser that answers each role with a fixed path, a message window that
-// keeps its messages, and a session over them and an in-memory file layer.
+// chooser that answers the dialogs in turn with fixed paths, a message window
+// that keeps its messages, and a session over them and an in-memory file
+// layer, with the record lists of its jobs.
 #pragma once
 
-#include <map>
+#include <deque>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "app/record_lists.h"
 #include "app/session.h"
 #include "checks.h"
 #include "textio/memory_file_layer.h"
@@ -22,16 +24,17 @@ class KeptStatus : public StatusSink {
   std::vector<std::string> texts;
 };
 
-// A role without a path means the job should never have asked for it.
+// A dialog beyond the answers means the job asked for a file that its
+// default should have given.
 class FixedChooser : public FileChooser {
  public:
-  std::optional<std::string> choose(FileRole role, const OpenDialogState&) override {
-    auto it = paths.find(role);
-    require(it != paths.end(), "the dialog was shown for a role that has a default",
-            std::to_string(static_cast<int>(role)));
-    return it->second;
+  std::optional<std::string> choose(const OpenDialogState& dialog) override {
+    require(!answers.empty(), "the dialog was shown for a file that has a default", dialog.title);
+    std::string answer = std::move(answers.front());
+    answers.pop_front();
+    return answer;
   }
-  std::map<FileRole, std::string> paths;
+  std::deque<std::string> answers;
 };
 
 class KeptMessages : public MessageWindow {
@@ -49,6 +52,7 @@ struct FuzzSession {
   KeptMessages messages;
   MemoryFileLayer files;
   Session session;
+  RecordLists lists;
 };
 
 }  // namespace mervox::fuzz

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "aspects/aspects_loader.h"
-#include "aspects/field_reader.h"
+#include "aspects/decimal_separator.h"
 #include "checks.h"
 #include "reference_aspect_row.h"
 

@@ -18,13 +18,14 @@
 #include <cstdint>
 #include <string>
 
-#include "aspects/field_reader.h"
 #include "checks.h"
 #include "fake_front_end.h"
+#include "hints/component_classes.h"
 #include "hints/component_hints.h"
 #include "hints/hint.h"
 #include "replacing_job.h"
 #include "split_input.h"
+#include "textio/text_routines.h"
 
 using namespace mervox;
 
@@ -92,8 +93,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   files[kControlsPath].bytes = "form\ttype\tname\tshortHint\tlongHint\r\nfEarlier\tTButton\tok\tOK\tAn earlier row\r\n";
   files[hintsPath].bytes = input.files[2];
   files[kControlsPath].readOnly = readOnlyTarget;
-  run.chooser.paths = {{FileRole::componentSource, kSourceA}, {FileRole::componentHints, hintsPath}};
-  if (!fuzz::runReplacingJob(run, generateComponentsList, kControlsPath, "File controls.tab written.",
+  run.chooser.answers = {kSourceA, hintsPath};
+  auto job = [](Session& session) { generateComponentsList(session, {}); };
+  if (!fuzz::runReplacingJob(run, job, kControlsPath, "File controls.tab written.",
                              {hintsPath, kControlsPath, kSourceA, kSourceB}))
     return 0;
   fuzz::require(hasStatus(run.status, "Looking at /src/a.pas") && hasStatus(run.status, "Looking at /src/b.pas"),

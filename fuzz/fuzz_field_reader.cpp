@@ -7,9 +7,10 @@
 #include <cstdint>
 #include <string>
 
-#include "aspects/field_reader.h"
+#include "aspects/bound_parser.h"
 #include "checks.h"
 #include "reference_readers.h"
+#include "textio/tab_fields.h"
 
 using namespace mervox;
 

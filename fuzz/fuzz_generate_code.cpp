@@ -40,7 +40,7 @@ struct Outcome {
 Outcome runJob(fuzz::FuzzSession& run) {
   Outcome outcome;
   try {
-    generateCode(run.session);
+    generateCode(run.session, run.lists, {});
   } catch (const Error& e) {
     fuzz::requireKnownError(e, {kAspectsPath});
     outcome = {true, e.message(), e.file(), e.line(), {}};
@@ -93,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   run.files.files[kAspectsPath].bytes.assign(reinterpret_cast<const char*>(data), size);
 
   const Outcome first = runJob(run);
-  checkRecords(run.session.aspectList);
+  checkRecords(run.lists.aspectList);
   if (!first.failed) {
     fuzz::require(run.status.last() == "Finished. Close window to quit.", "final status", run.status.last());
     for (std::size_t i = 0; i < first.units.size(); ++i) checkUnit(kUnits[i], first.units[i]);

@@ -88,12 +88,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::FuzzSession run("/out", "/exe/mervox");
   run.files.files[kAspectsPath].bytes = input.files[0];
   run.files.files[groupsPath].bytes = input.files[1];
-  if (input.flags & 2) run.chooser.paths[FileRole::groups] = groupsPath;
+  if (input.flags & 2) run.chooser.answers = {groupsPath};
   if (readOnlyReport) run.files.files[kReportPath] = {"an earlier report\r\n", true};
   const fuzz::FileMap before = run.files.files;
 
   try {
-    generateGroupAspectsReport(run.session);
+    generateGroupAspectsReport(run.session, run.lists, {});
   } catch (const Error& e) {
     fuzz::require(!readOnlyReport, "the guard let the job go on");
     fuzz::requireKnownError(e, {kAspectsPath, groupsPath});
@@ -112,8 +112,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string& report = run.files.files.at(kReportPath).bytes;
   fuzz::requireCrLfLines(report, "asp_grp.txt");
   checkHeadings(report);
-  const AspectList& aspects = run.session.aspectList;
-  const GroupList& groups = run.session.groupList;
+  const AspectList& aspects = run.lists.aspectList;
+  const GroupList& groups = run.lists.groupList;
   checkStatus(run.status.texts, aspects.size());
   if (aspects.size() * groups.size() <= fuzz::kMostReferenceComparisons)
     fuzz::require(report == referenceReport(aspects, groups), "the report differs from the nested scan's");

@@ -17,10 +17,11 @@
 
 #include "checks.h"
 #include "fake_front_end.h"
-#include "aspects/field_reader.h"
 #include "hints/help_file.h"
 #include "hints/hint.h"
 #include "split_input.h"
+#include "textio/tab_fields.h"
+#include "textio/text_routines.h"
 
 using namespace mervox;
 
@@ -71,12 +72,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   files[kGroupsPath].bytes = input.files[0];
   files[kHintsPath].bytes = input.files[1];
   if (earlierHelp) files[kHelpPath] = {"an earlier help file\r\n", readOnlyHelp};
-  run.chooser.paths = {{FileRole::helpGroups, kGroupsPath}, {FileRole::helpHints, kHintsPath}};
+  run.chooser.answers = {kGroupsPath, kHintsPath};
   const fuzz::FileMap before = files;
 
   bool failed = false;
   try {
-    generateAspectsHelpFile(run.session);
+    generateAspectsHelpFile(run.session, {});
   } catch (const Error& e) {
     fuzz::requireKnownError(e, {kGroupsPath, kHintsPath, kHelpPath});
     failed = true;

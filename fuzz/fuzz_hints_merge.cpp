@@ -57,8 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   files[kNewHintsPath].bytes = "FieldID\tname\thint\r\nkEarlier\tEarlier\tAn earlier row\r\n";
   files[hintsPath].bytes = input.files[1];
   files[kNewHintsPath].readOnly = readOnlyTarget;
-  run.chooser.paths = {{FileRole::mergeAspects, kAspectsPath}, {FileRole::mergeHints, hintsPath}};
-  if (!fuzz::runReplacingJob(run, mergeTwoAspectHintFiles, kNewHintsPath, "File newhints.tab written.",
+  run.chooser.answers = {kAspectsPath, hintsPath};
+  auto job = [](Session& session) { mergeTwoAspectHintFiles(session, {}); };
+  if (!fuzz::runReplacingJob(run, job, kNewHintsPath, "File newhints.tab written.",
                              {kAspectsPath, hintsPath, kNewHintsPath}))
     return 0;
   const std::vector<std::string> statusTexts = {"Reading existing hints . . .", "Reading aspects . . .",

@@ -13,10 +13,11 @@
 #include <string_view>
 
 #include "aspects/aspects_loader.h"
-#include "aspects/field_reader.h"
+#include "aspects/bound_parser.h"
 #include "checks.h"
 #include "reference_readers.h"
 #include "textio/text_reader.h"
+#include "textio/text_routines.h"
 
 using namespace mervox;
 
@@ -86,7 +87,8 @@ std::optional<float> referenceRealRead(std::string_view number) {
 }
 
 void checkStoredName(std::string_view text) {
-  std::string stored = storedAspectName(std::string(text));
+  TextArena texts;
+  const std::string stored(storeAspectName(text, texts));
   fuzz::require(stored.size() <= 80, "stored name longer than 80");
   fuzz::require(doubleApostrophes(text.substr(0, 80)).rfind(stored, 0) == 0, "stored name is no prefix of the doubled");
   for (std::size_t at = stored.find('\''); at != std::string::npos;) {

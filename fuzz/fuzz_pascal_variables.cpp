@@ -50,7 +50,7 @@ bool sameVariable(const HbAspect& a, const HbAspect& b) {
 // One read into the session's list; false when it raised (a known error at a line of the file).
 bool readOnce(fuzz::FuzzSession& run) {
   try {
-    fuzz::require(readPascalVariables(run.session, "uhrecs.pas"), "the read was cancelled");
+    fuzz::require(readPascalVariables(run.session, run.lists.variableList, "uhrecs.pas", {}), "the read was cancelled");
   } catch (const Error& e) {
     fuzz::requireKnownError(e, {kSourcePath});
     fuzz::require(e.message() == kListIndexOutOfBounds, "a scan raised", e.message());
@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   run.files.files[kSourcePath].bytes.assign(reinterpret_cast<const char*>(data), size);
   auto sentinel = std::make_shared<AspectTable>();
   sentinel->add();
-  AspectList& list = run.session.variableList;
+  AspectList& list = run.lists.variableList;
   list.append(sentinel, 0);
 
   const bool completed = readOnce(run);

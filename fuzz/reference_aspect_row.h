@@ -8,8 +8,9 @@
 #include <cstring>
 #include <string>
 
-#include "aspects/field_reader.h"
+#include "aspects/decimal_separator.h"
 #include "aspects/hb_aspect.h"
+#include "textio/tab_fields.h"
 #include "reference_readers.h"
 
 namespace mervox::fuzz {

@@ -110,10 +110,10 @@ inline float referenceBound(std::string_view text, std::string_view separator) {
 // The text of a numeric read: blanks and control characters passed over, then
 // at most limit characters above them; start is where the text begins.
 inline std::string referenceNumberText(TextReader& f, std::size_t limit, std::size_t& start) {
-  while (!f.eof() && static_cast<unsigned char>(f.peekChar()) <= 32) f.readChar();
+  while (!f.eof() && static_cast<unsigned char>(f.rest().front()) <= 32) f.readChar();
   start = f.position();
   std::string text;
-  while (!f.eof() && text.size() < limit && static_cast<unsigned char>(f.peekChar()) > 32) text += f.readChar();
+  while (!f.eof() && text.size() < limit && static_cast<unsigned char>(f.rest().front()) > 32) text += f.readChar();
   return text;
 }
 

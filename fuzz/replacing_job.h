@@ -2,6 +2,7 @@
 // written to a temporary file beside it and moved over it only at the end.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,7 @@ namespace mervox::fuzz {
 // it changed (keeping its mode) and completion is the last status. Failed:
 // a known error naming one of paths, every file as it was (the target too, no
 // temporary file left) and no completion status. True when it completed.
-inline bool runReplacingJob(FuzzSession& run, void (*job)(Session&), const std::string& target,
+inline bool runReplacingJob(FuzzSession& run, const std::function<void(Session&)>& job, const std::string& target,
                             const std::string& completion, const std::vector<std::string>& paths) {
   const FileMap before = run.files.files;
   try {

@@ -7,6 +7,10 @@
 // job's peak memory (max RSS) next to the process's baseline (the RSS of
 // mervox-cli --version) plus the job's input and output bytes.
 //
+// Besides the six jobs: generate-code-check (generate-code --check over its own
+// units), lint, and lint-vs-check, lint timed next to generate-code --check
+// instead of the floor.
+//
 // Usage: bench_process [--runs N] [--sizes 1000,4000,16368] [--jobs NAME,...]
 //                      [--cpu N] [--cli PATH] [--floor PATH] [--out FILE]
 // The data sets go to a temporary folder, removed at the end (or to
@@ -48,6 +52,12 @@ struct ProcessJob {
   std::vector<std::string> (*inputs)(const DatasetFiles&);
   std::vector<std::string> (*outputs)(const DatasetFiles&);
   std::size_t largestSize;
+  // Another mervox-cli command that stands in for the floor process: the
+  // row then compares the job with it, run for run.
+  std::vector<std::string> (*against)(const DatasetFiles&) = nullptr;
+  // The highest exit status of a run that did its work: lint exits with 1
+  // when it has findings, as the data sets give it.
+  int highestStatus = 0;
 };
 
 std::vector<std::string> joined(std::vector<std::string> a, const std::vector<std::string>& b) {
@@ -59,6 +69,15 @@ std::vector<std::string> inOutput(const DatasetFiles& d, std::initializer_list<c
   std::vector<std::string> paths;
   for (const char* name : names) paths.push_back(d.outputDir + "/" + name);
   return paths;
+}
+
+std::vector<std::string> generateCodeCheck(const DatasetFiles& d) {
+  return {"generate-code", "--check", "--aspects", d.aspects, "--output-dir", d.outputDir};
+}
+
+std::vector<std::string> unitFiles(const DatasetFiles& d) {
+  return inOutput(d, {"ugenkeys.pas", "ugen_sky.pas", "ugen_crp.pas", "ugen_drw.pas", "ugen_g1.pas", "ugen_g2.pas",
+                      "ugen_g3.pas"});
 }
 
 const ProcessJob kJobs[] = {
@@ -97,6 +116,19 @@ const ProcessJob kJobs[] = {
      [](const DatasetFiles& d) { return std::vector<std::string>{"help-file", d.groups, d.hints}; },
      [](const DatasetFiles& d) { return std::vector<std::string>{d.groups, d.hints}; },
      [](const DatasetFiles& d) { return std::vector<std::string>{d.dir + "asphelp.rtf"}; }, 0},
+    // generate-code --check reads the table and the seven units, and writes nothing.
+    {"generate-code-check", generateCodeCheck,
+     [](const DatasetFiles& d) { return joined({d.aspects}, unitFiles(d)); },
+     [](const DatasetFiles&) { return std::vector<std::string>{}; }, 0},
+    {"lint",
+     [](const DatasetFiles& d) { return std::vector<std::string>{"lint", "--aspects", d.aspects}; },
+     [](const DatasetFiles& d) { return std::vector<std::string>{d.aspects}; },
+     [](const DatasetFiles&) { return std::vector<std::string>{}; }, 0, nullptr, 1},
+    // Lint next to generate-code --check instead of the floor: its ratios are lint's time over the check's.
+    {"lint-vs-check",
+     [](const DatasetFiles& d) { return std::vector<std::string>{"lint", "--aspects", d.aspects}; },
+     [](const DatasetFiles& d) { return std::vector<std::string>{d.aspects}; },
+     [](const DatasetFiles&) { return std::vector<std::string>{}; }, 0, generateCodeCheck, 1},
 };
 
 struct Options {
@@ -151,8 +183,8 @@ class Spawner {
   }
 
   // Runs argv to its end, on the one processor when confined; raises when it
-  // does not exit with 0.
-  Run run(const std::vector<std::string>& argv, bool confined) {
+  // exits with a status above highestStatus.
+  Run run(const std::vector<std::string>& argv, bool confined, int highestStatus = 0) {
     std::fprintf(to_, "%d\t%s", confined ? cpu_ : -1, stderrPath_.c_str());
     for (const std::string& a : argv) std::fprintf(to_, "\t%s", a.c_str());
     std::fputc('\n', to_);
@@ -163,7 +195,7 @@ class Spawner {
     if (std::fscanf(from_, "%d %lf %lf %ld", &status, &run.wallMs, &run.cpuMs, &rssKiB) != 4)
       throw std::runtime_error("run_child gave no answer");
     run.maxRssKiB = static_cast<double>(rssKiB);
-    if (status != 0) {
+    if (status < 0 || status > highestStatus) {
       std::ifstream err(stderrPath_);
       std::stringstream text;
       text << err.rdbuf();
@@ -202,16 +234,16 @@ struct Paired {
 };
 
 Paired measure(Spawner& spawner, const std::vector<std::string>& job, const std::vector<std::string>& floor,
-               int runs, bool confined) {
+               int runs, bool confined, int highestStatus) {
   std::vector<double> wall, cpu, jobMs, floorMs, jobCpu, floorCpu, rss;
   for (int i = 0; i < runs; ++i) {
     Run a, b;
     if (i % 2 == 0) {
-      a = spawner.run(job, confined);
+      a = spawner.run(job, confined, highestStatus);
       b = spawner.run(floor, confined);
     } else {
       b = spawner.run(floor, confined);
-      a = spawner.run(job, confined);
+      a = spawner.run(job, confined, highestStatus);
     }
     wall.push_back(a.wallMs / b.wallMs);
     cpu.push_back(a.cpuMs / std::max(b.cpuMs, 1e-3));
@@ -322,20 +354,24 @@ int runBench(const Options& options) {
       if (job.largestSize != 0) size = std::min(size, job.largestSize);
       const DatasetFiles& files = dataset(size);
       std::vector<std::string> argv = joined({options.cli}, job.arguments(files));
+      // The units that --check compares with are those of the table.
+      spawner.run(joined({options.cli}, {"generate-code", "--aspects", files.aspects, "--output-dir", files.outputDir}),
+                  false);
       // The first run warms the caches; for the component hints it also
       // turns controls.tab into the job's own output, which every later run
       // rewrites unchanged.
-      spawner.run(argv, false);
+      spawner.run(argv, false, job.highestStatus);
       Row row;
       row.job = job.name;
       row.size = size;
       row.inputBytes = totalBytes(job.inputs(files));
       row.outputBytes = totalBytes(job.outputs(files));
       std::vector<std::string> floor =
-          joined({options.floor, files.floorFile, std::to_string(row.outputBytes)}, job.inputs(files));
+          job.against ? joined({options.cli}, job.against(files))
+                      : joined({options.floor, files.floorFile, std::to_string(row.outputBytes)}, job.inputs(files));
       spawner.run(floor, false);
-      const Paired all = measure(spawner, argv, floor, options.runs, false);
-      const Paired one = measure(spawner, argv, floor, options.runs, true);
+      const Paired all = measure(spawner, argv, floor, options.runs, false, job.highestStatus);
+      const Paired one = measure(spawner, argv, floor, options.runs, true, job.highestStatus);
       row.wallAll = all.wall;
       row.wallOne = one.wall;
       row.cpu = all.cpu;

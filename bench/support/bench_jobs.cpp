@@ -32,25 +32,46 @@ std::vector<std::string> inOutput(const DatasetFiles& d, std::initializer_list<c
   return paths;
 }
 
-void loadAspects(Session& session) { loadAspectsFromTabFile(session); }
+InputFile at(const std::string& path) { return InputFile::at(path); }
+
+void runGenerateCode(Session& s, RecordLists& lists, const DatasetFiles& d) { generateCode(s, lists, at(d.aspects)); }
+void runAspectReport(Session& s, RecordLists& lists, const DatasetFiles& d) {
+  generateAspectReport(s, lists,
+                       {at(d.aspects), {at(d.pascalSources[0]), at(d.pascalSources[1]), at(d.pascalSources[2])}});
+}
+void runGroupReport(Session& s, RecordLists& lists, const DatasetFiles& d) {
+  generateGroupAspectsReport(s, lists, {at(d.aspects), at(d.groups)});
+}
+void runComponentHints(Session& s, RecordLists&, const DatasetFiles& d) {
+  generateComponentsList(s, {at(d.formsDir), at(d.controls)});
+}
+void runMergeHints(Session& s, RecordLists&, const DatasetFiles& d) {
+  mergeTwoAspectHintFiles(s, {at(d.aspects), at(d.hints)});
+}
+void runHelpFile(Session& s, RecordLists&, const DatasetFiles& d) {
+  generateAspectsHelpFile(s, {at(d.groups), at(d.hints)});
+}
+void loadAspects(Session& s, RecordLists& lists, const DatasetFiles& d) {
+  loadAspectsFromTabFile(s, lists.aspectList, at(d.aspects));
+}
 
 const std::vector<BenchJob> kJobs = {
-    {"GenerateCode", generateCode, [](const DatasetFiles& d) { return std::vector<std::string>{d.aspects}; },
+    {"GenerateCode", runGenerateCode, [](const DatasetFiles& d) { return std::vector<std::string>{d.aspects}; },
      [](const DatasetFiles& d) {
        return inOutput(d, {"ugenkeys.pas", "ugen_sky.pas", "ugen_crp.pas", "ugen_drw.pas", "ugen_g1.pas",
                            "ugen_g2.pas", "ugen_g3.pas"});
      }},
-    {"AspectReport", generateReport, [](const DatasetFiles& d) { return with({d.aspects}, d.pascalSources); },
+    {"AspectReport", runAspectReport, [](const DatasetFiles& d) { return with({d.aspects}, d.pascalSources); },
      [](const DatasetFiles& d) { return inOutput(d, {"asp_rep.txt"}); }},
-    {"GroupReport", generateGroupAspectsReport,
+    {"GroupReport", runGroupReport,
      [](const DatasetFiles& d) { return std::vector<std::string>{d.aspects, d.groups}; },
      [](const DatasetFiles& d) { return inOutput(d, {"asp_grp.txt"}); }},
-    {"ComponentHints", generateComponentsList, [](const DatasetFiles& d) { return with({d.controls}, d.formUnits); },
+    {"ComponentHints", runComponentHints, [](const DatasetFiles& d) { return with({d.controls}, d.formUnits); },
      [](const DatasetFiles& d) { return std::vector<std::string>{d.controls}; }},
-    {"MergeHints", mergeTwoAspectHintFiles,
+    {"MergeHints", runMergeHints,
      [](const DatasetFiles& d) { return std::vector<std::string>{d.aspects, d.hints}; },
      [](const DatasetFiles& d) { return std::vector<std::string>{d.dir + "newhints.tab"}; }},
-    {"HelpFile", generateAspectsHelpFile,
+    {"HelpFile", runHelpFile,
      [](const DatasetFiles& d) { return std::vector<std::string>{d.groups, d.hints}; },
      [](const DatasetFiles& d) { return std::vector<std::string>{d.dir + "asphelp.rtf"}; }},
     {"LoadAspects", loadAspects, [](const DatasetFiles& d) { return std::vector<std::string>{d.aspects}; },
@@ -102,9 +123,10 @@ const DatasetFiles& dataset(std::size_t aspects) {
 void runOnDisk(const BenchJob& job, const DatasetFiles& files) {
   QuietStatus status;
   QuietMessages messages;
-  DatasetChooser chooser(files);
+  NoDialogs chooser;
   Session session(status, chooser, messages, diskFiles(), files.outputDir, "");
-  job.run(session);
+  RecordLists lists;
+  job.run(session, lists, files);
   if (messages.shown) throw std::runtime_error(std::string(job.name) + " showed a message");
 }
 

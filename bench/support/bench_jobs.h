@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/record_lists.h"
 #include "app/session.h"
 #include "support/dataset.h"
 
@@ -13,7 +14,8 @@ namespace mervox::bench {
 
 struct BenchJob {
   const char* name;
-  void (*run)(Session&);
+  // Runs the job on the data set's files, given as its inputs.
+  void (*run)(Session&, RecordLists&, const DatasetFiles&);
   std::vector<std::string> (*inputs)(const DatasetFiles&);
   std::vector<std::string> (*outputs)(const DatasetFiles&);
 };

@@ -1,13 +1,10 @@
 // The front end of a benchmark run: a status line and message window that
-// show nothing, and a chooser that answers every dialog with the file of the
-// data set that the job asks for.
+// show nothing (the jobs are given the data set's files: no dialogs).
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "app/front_end.h"
-#include "support/dataset.h"
 
 namespace mervox::bench {
 
@@ -21,20 +18,6 @@ class QuietMessages : public MessageWindow {
  public:
   void show(const std::string&, const std::string&) override { ++shown; }
   int shown = 0;
-};
-
-// Answers each FileRole with the data set's path; a Pascal source by the
-// dialog's file name, the component source with the forms folder. No default
-// path is looked at and the current directory stays where it is.
-class DatasetChooser : public FileChooser {
- public:
-  explicit DatasetChooser(const DatasetFiles& files) : files_(files) {}
-  std::optional<std::string> choose(FileRole role, const OpenDialogState& dialog) override;
-  bool honoursDefaults() const override { return false; }
-  bool movesCurrentDirectory() const override { return false; }
-
- private:
-  const DatasetFiles& files_;
 };
 
 }  // namespace mervox::bench

@@ -5,17 +5,17 @@
 
 namespace mervox {
 
-bool loadAspectsFromTabFile(Session& session) {
+bool loadAspectsFromTabFile(Session& session, AspectList& aspectList, const InputFile& aspects) {
   session.setStatus("Starting...");
-  std::optional<std::string> path = session.locateFile(
-      existingFileRequest(FileRole::aspects, "Choose an aspects tab file to read the aspects from", kTabFilesFilter,
-                          "aspects.tab", session.pathBesideExecutable("aspects.tab")));
+  std::optional<std::string> path = session.locate(
+      aspects, existingFileRequest("Choose an aspects tab file to read the aspects from", kTabFilesFilter,
+                                   "aspects.tab", session.pathBesideExecutable("aspects.tab")));
   if (!path) return false;
   session.setStatus("Loading aspects from tab file...");
   TextReader f = TextReader::open(session.files(), *path);
-  session.aspectList.clear();
+  aspectList.clear();
   f.readWholeLine();
-  readAspectRows(f, session.aspectList);
+  readAspectRows(f, aspectList);
   return true;
 }
 

@@ -1,11 +1,10 @@
 // The small interfaces through which a job meets its front end: the status
 // line, the open-file dialog and the message window. The window implements
-// them with Qt, the command line with its arguments, tests with fakes.
+// them with Qt, the command line with its stderr, tests with fakes.
 #pragma once
 
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace mervox {
 
@@ -32,29 +31,19 @@ struct OpenDialogState {
   unsigned options = 0;
 };
 
-// Which input a job asks for, so that a front end without dialogs can answer
-// each one from its own arguments.
-enum class FileRole {
-  aspects,          // aspects.tab
-  groups,           // groups.tab
-  pascalSource,     // uhrecs.pas, uhsketch.pas or uhsack.pas (the dialog's file name says which)
-  componentSource,  // a Pascal file whose directory the component hints job reads
-  componentHints,   // the existing hints file of the component hints job
-  mergeAspects,     // the aspects file of the hints merge
-  mergeHints,       // the aspect hints file of the hints merge
-  helpGroups,       // the groups file of the help file job
-  helpHints,        // the aspect hints file of the help file job
-};
-
 class FileChooser {
  public:
   virtual ~FileChooser() = default;
   // Shows the open-file dialog; the chosen file's path, or nullopt when cancelled.
-  virtual std::optional<std::string> choose(FileRole role, const OpenDialogState& dialog) = 0;
-  // Whether a default path is looked at before the dialog is shown.
-  virtual bool honoursDefaults() const { return true; }
-  // Whether choosing a file moves the session's current directory to its folder.
-  virtual bool movesCurrentDirectory() const { return true; }
+  virtual std::optional<std::string> choose(const OpenDialogState& dialog) = 0;
+};
+
+// The chooser of a front end that gives every job the paths of all its
+// inputs (the command line, the benchmarks), so that no job asks for a file:
+// a dialog asked for all the same is cancelled.
+class NoDialogs : public FileChooser {
+ public:
+  std::optional<std::string> choose(const OpenDialogState&) override { return std::nullopt; }
 };
 
 class MessageWindow {

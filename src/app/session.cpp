@@ -29,17 +29,21 @@ std::string Session::pathInCurrentDirectory(std::string_view name) const {
   return joinPath(currentDirectory_, name);
 }
 
+std::optional<std::string> Session::locate(const InputFile& input, const FileRequest& request) {
+  if (input.path()) return *input.path();
+  return locateFile(request);
+}
+
 std::optional<std::string> Session::locateFile(const FileRequest& request) {
-  if (!request.defaultPath.empty() && chooser_.honoursDefaults() && files_.exists(request.defaultPath))
-    return request.defaultPath;
+  if (!request.defaultPath.empty() && files_.exists(request.defaultPath)) return request.defaultPath;
   if (request.dialogFileName) dialog_.fileName = *request.dialogFileName;
   dialog_.title = request.title;
   dialog_.filter = request.filter;
   dialog_.options |= request.options;
-  std::optional<std::string> chosen = chooser_.choose(request.role, dialog_);
+  std::optional<std::string> chosen = chooser_.choose(dialog_);
   if (!chosen) return std::nullopt;
   dialog_.fileName = *chosen;
-  if ((dialog_.options & ofNoChangeDir) == 0 && chooser_.movesCurrentDirectory()) {
+  if ((dialog_.options & ofNoChangeDir) == 0) {
     std::string dir = directoryOf(*chosen);
     if (dir.size() > 1 && dir.back() == '/') dir.pop_back();
     currentDirectory_ = dir;

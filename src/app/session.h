@@ -1,6 +1,7 @@
-// The session that every job receives: the four record lists, the front end's
-// status line, file chooser and message window, the file layer, the current
-// directory and the executable's directory, with the steps all jobs share.
+// The session that every job receives: the front end's status line, file
+// chooser and message window, the file layer, the current directory and the
+// executable's directory, with the steps all jobs share. The record lists
+// are not part of it (see record_lists.h).
 #pragma once
 
 #include <optional>
@@ -8,16 +9,16 @@
 #include <string_view>
 
 #include "app/front_end.h"
-#include "aspects/aspect_list.h"
-#include "aspects/group_list.h"
+#include "app/input_file.h"
 #include "textio/file_layer.h"
 
 namespace mervox {
 
+class DiagnosticList;
+
 // One request of the default-or-dialog step.
 struct FileRequest {
-  FileRole role = FileRole::aspects;
-  std::string defaultPath;                  // used when a file exists there; empty: none
+  std::string defaultPath;                    // used when a file exists there; empty: none
   std::optional<std::string> dialogFileName;  // preset file name; nullopt keeps the last one
   std::string title;
   std::string filter;
@@ -31,11 +32,9 @@ inline constexpr const char* kPascalFilesFilter = "Pascal files (*.pas)|*.pas";
 // takes only a file that exists, plus moreOptions. fileName presets the
 // dialog's file name (nullopt keeps the last one); defaultPath is taken
 // without a dialog when a file exists there (empty: always the dialog).
-inline FileRequest existingFileRequest(FileRole role, std::string title, std::string filter,
-                                       std::optional<std::string> fileName, std::string defaultPath = {},
-                                       unsigned moreOptions = 0) {
+inline FileRequest existingFileRequest(std::string title, std::string filter, std::optional<std::string> fileName,
+                                       std::string defaultPath = {}, unsigned moreOptions = 0) {
   FileRequest request;
-  request.role = role;
   request.defaultPath = std::move(defaultPath);
   request.dialogFileName = std::move(fileName);
   request.title = std::move(title);
@@ -51,16 +50,10 @@ class Session {
   Session(StatusSink& status, FileChooser& chooser, MessageWindow& messages, FileLayer& files,
           std::string currentDirectory, std::string executablePath);
 
-  AspectList aspectList;
-  AspectList variableList;
-  AspectList matchedList;
-  GroupList groupList;
-
   FileLayer& files() { return files_; }
   void setStatus(std::string_view text);
 
   const std::string& currentDirectory() const { return currentDirectory_; }
-  void setCurrentDirectory(std::string dir) { currentDirectory_ = std::move(dir); }
   // The directory of the executable, with its trailing "/" (empty when unknown).
   const std::string& executableDirectory() const { return executableDirectory_; }
   const std::string& executableFileName() const { return executableFileName_; }
@@ -69,6 +62,9 @@ class Session {
   // A bare file name in the current directory.
   std::string pathInCurrentDirectory(std::string_view name) const;
 
+  // The path of an input: the one given, else what the default-or-dialog
+  // step finds for request; nullopt when its dialog was cancelled.
+  std::optional<std::string> locate(const InputFile& input, const FileRequest& request);
   // The default-or-dialog step: the default path when a file exists there,
   // else the file chosen in the shared dialog, or nullopt when cancelled.
   std::optional<std::string> locateFile(const FileRequest& request);
@@ -78,6 +74,11 @@ class Session {
   // The read-only guard in front of an output named by its bare name: false
   // (after the message "File NAME is read-only.") when the file is read-only.
   bool guardAllows(std::string_view bareName);
+
+  // Where the reports note their findings, each at its place, when the front
+  // end asks for them (mervox-cli --diagnostics); nullptr: they note none.
+  DiagnosticList* findings() const { return findings_; }
+  void noteFindingsIn(DiagnosticList* findings) { findings_ = findings; }
 
  private:
   StatusSink& status_;
@@ -89,6 +90,7 @@ class Session {
   std::string executableDirectory_;
   std::string executableFileName_;
   OpenDialogState dialog_;
+  DiagnosticList* findings_ = nullptr;
 };
 
 }  // namespace mervox

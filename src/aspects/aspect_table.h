@@ -32,6 +32,9 @@ class AspectTable {
   // 1-based line where the row of record i starts (0 without a file).
   const std::string& path() const;
   int lineOf(std::size_t i) const { return text_ ? text_->lineAt(rowStarts_[i]) : 0; }
+  // The file's bytes (null without a file) and where the row of record i starts in them.
+  const std::shared_ptr<const FileText>& text() const { return text_; }
+  std::size_t rowStart(std::size_t i) const { return rowStarts_[i]; }
 
   // Room for records without moving them.
   void reserve(std::size_t records);

@@ -3,22 +3,14 @@
 #include <algorithm>
 #include <cstring>
 
-#include "aspects/field_reader.h"
+#include "aspects/bound_parser.h"
+#include "aspects/decimal_separator.h"
 #include "textio/error.h"
 #include "textio/number_text.h"
+#include "textio/tab_fields.h"
 
 namespace mervox {
 namespace {
-
-// Where a column that ends at p ends: past its tab or its whole line end
-// (CR LF, or a lone LF); nullptr for anything else. The text of a file is
-// followed by a Ctrl-Z or a null, so p and the character after a CR can be
-// read where they stand.
-inline const char* pastColumnEnd(const char* p) {
-  if (*p == '\t' || *p == '\n') return p + 1;
-  if (*p == '\r' && p[1] == '\n') return p + 2;
-  return nullptr;
-}
 
 // Whether the quick reading of bounds can take the decimal separator: one
 // character that neither ends a field nor ends the text.
@@ -238,6 +230,13 @@ class RowCursor {
     return true;
   }
 
+  // Where a column that ends at p ends: past its tab or its whole line end
+  // (CR LF, or a lone LF); nullptr for anything else.
+  const char* pastColumnEnd(const char* p) const {
+    const std::size_t ended = fieldEndLength(p, end_);
+    return ended != 0 ? p + ended : nullptr;
+  }
+
   void load() {
     const std::string_view rest = f_.rest();
     p_ = rest.data();
@@ -354,11 +353,6 @@ std::string_view storeAspectName(std::string_view name, TextArena& texts) {
   while (run < size && doubled[size - 1 - run] == '\'') ++run;
   if (run % 2 == 1) --size;
   return texts.keepRoom(size);
-}
-
-std::string storedAspectName(std::string_view name) {
-  TextArena texts;
-  return std::string(storeAspectName(name, texts));
 }
 
 void readAspectRow(HbAspect& record, TextReader& f, std::int32_t fieldID, AspectTable& table, std::string& scratch) {

@@ -26,6 +26,5 @@ void readAspectRow(HbAspect& record, TextReader& f, std::int32_t fieldID, Aspect
 // before and after, never ending in the lone half of a doubled apostrophe.
 // A view of name, or of the doubled text kept in texts.
 std::string_view storeAspectName(std::string_view name, TextArena& texts);
-std::string storedAspectName(std::string_view name);
 
 }  // namespace mervox

@@ -34,9 +34,6 @@ class BoundedList {
   const_iterator end() const { return items_.end(); }
   iterator begin() { return items_.begin(); }
   iterator end() { return items_.end(); }
-  // Direct access for the jobs that remove entries or rebuild the order.
-  std::vector<T>& items() { return items_; }
-  const std::vector<T>& items() const { return items_; }
 
  private:
   std::vector<T> items_;

@@ -1,13 +1,13 @@
 // The user's decimal separator for bound texts. It comes from the environment,
 // never from the process's current C locale, which Qt changes at start: so the
 // window and the command line read the same table the same way.
+#include "aspects/decimal_separator.h"
+
 #include <langinfo.h>
 #include <locale.h>
 
 #include <cstdlib>
 #include <string>
-
-#include "aspects/field_reader.h"
 
 namespace mervox {
 

@@ -17,8 +17,9 @@ namespace mervox {
 struct GroupRow {
   std::string_view fieldIDName;   // at most 80 characters
   std::uint8_t matchLength = 0;   // of the name it is matched by, which starts it
-  bool firstFlag = false;         // an aspect matched the row
-  bool secondFlag = false;        // a second aspect matched it too
+  bool matched = false;           // an aspect matched the row
+  bool matchedTwice = false;      // a second aspect matched it too
+  std::size_t rowStart = 0;       // where the row starts in the file
 
   std::string_view matchName() const { return fieldIDName.substr(0, matchLength); }
 };
@@ -40,11 +41,12 @@ class GroupList {
     texts_ = TextArena();
     text_ = f.text();
   }
+  // The bytes of the file the rows were read from (null before a load).
+  const std::shared_ptr<const FileText>& text() const { return text_; }
   // A copy of text that lives as long as the rows.
   std::string_view keep(std::string_view text) { return texts_.keep(text); }
-  // Appends the row of f that starts at rowStart; a full list raises "List
-  // index out of bounds" at the row's line.
-  void append(const GroupRow& row, const TextReader& f, std::size_t rowStart) { appendRow(rows_, row, f, rowStart); }
+  // Appends a row of f; a full list raises "List index out of bounds" at the row's line.
+  void append(const GroupRow& row, const TextReader& f) { appendRow(rows_, row, f, row.rowStart); }
   void clear() {
     rows_.clear();
     texts_ = TextArena();

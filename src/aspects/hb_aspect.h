@@ -40,9 +40,6 @@ struct HbAspect {
   bool secondFlag = false;
 };
 
-// Both records hold the same values, their reals bit for bit.
-bool sameRecord(const HbAspect& a, const HbAspect& b);
-
 // Cuts a text to the 80 characters of a text field of the record.
 inline std::string_view cut80(std::string_view text) { return text.substr(0, 80); }
 

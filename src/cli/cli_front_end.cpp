@@ -19,9 +19,9 @@ bool stderrShowsLiveStatus() {
   return ::isatty(STDERR_FILENO) == 1 && term != nullptr && term[0] != '\0' && std::strcmp(term, "dumb") != 0;
 }
 
-Stderr::Stderr(bool verbose, bool live) : verbose_(verbose), live_(live && !verbose) {}
+StatusAndErrorOutput::StatusAndErrorOutput(bool verbose, bool live) : verbose_(verbose), live_(live && !verbose) {}
 
-void Stderr::status(const std::string& text) {
+void StatusAndErrorOutput::status(const std::string& text) {
   if (verbose_) {
     put(text + "\n");
     return;
@@ -35,27 +35,17 @@ void Stderr::status(const std::string& text) {
   std::fflush(stderr);
 }
 
-void Stderr::settle() {
+void StatusAndErrorOutput::settle() {
   if (!shown_) return;
   shown_ = false;
   put("\r\x1b[K");
   std::fflush(stderr);
 }
 
-void Stderr::line(const std::string& text) {
+void StatusAndErrorOutput::line(const std::string& text) {
   settle();
   put(text + "\n");
   std::fflush(stderr);
-}
-
-std::optional<std::string> CliChooser::choose(FileRole role, const OpenDialogState& dialog) {
-  if (role == FileRole::pascalSource) {
-    auto it = pascalSources.find(dialog.fileName);
-    return it != pascalSources.end() ? it->second : dialog.fileName;
-  }
-  auto it = paths.find(role);
-  if (it == paths.end()) return std::nullopt;
-  return it->second;
 }
 
 void CliMessages::show(const std::string&, const std::string& text) { err_.line("mervox-cli: " + text); }

@@ -1,9 +1,8 @@
-// The command line's side of the session: status texts on stderr, files named
-// by the arguments instead of dialogs, messages as lines on stderr.
+// The command line's side of the session: status texts and messages as lines
+// on stderr. It has no dialogs: the arguments name every input.
 #pragma once
 
 #include <chrono>
-#include <map>
 #include <string>
 
 #include "app/front_end.h"
@@ -15,12 +14,16 @@ namespace mervox::cli {
 // that has no TERM at all, as git does).
 bool stderrShowsLiveStatus();
 
-// Everything the command line writes to stderr goes through here, so that the
-// live status line is erased before any other line.
-class Stderr {
+// Everything the command line writes to stderr: the status texts and the
+// lines of messages and errors. The live status line is erased before any
+// other line.
+class StatusAndErrorOutput {
  public:
-  Stderr(bool verbose, bool live);
+  // verbose: every status text a line of its own; live: the status texts
+  // repainted in one line (not with verbose); neither: no status texts.
+  StatusAndErrorOutput(bool verbose, bool live);
   void status(const std::string& text);
+  // A line of its own, after the live status line is erased.
   void line(const std::string& text);
   // Erases the live status line, if one is shown.
   void settle();
@@ -29,37 +32,25 @@ class Stderr {
   bool verbose_;
   bool live_;
   bool shown_ = false;
-  std::string pending_;
   std::chrono::steady_clock::time_point lastPaint_{};
 };
 
 class CliStatus : public StatusSink {
  public:
-  explicit CliStatus(Stderr& err) : err_(err) {}
+  explicit CliStatus(StatusAndErrorOutput& err) : err_(err) {}
   void setStatus(const std::string& text) override { err_.status(text); }
 
  private:
-  Stderr& err_;
-};
-
-// Hands back the path given for each role, unchecked.
-class CliChooser : public FileChooser {
- public:
-  std::optional<std::string> choose(FileRole role, const OpenDialogState& dialog) override;
-  bool honoursDefaults() const override { return false; }
-  bool movesCurrentDirectory() const override { return false; }
-
-  std::map<FileRole, std::string> paths;
-  std::map<std::string, std::string> pascalSources;  // default name -> path
+  StatusAndErrorOutput& err_;
 };
 
 class CliMessages : public MessageWindow {
  public:
-  explicit CliMessages(Stderr& err) : err_(err) {}
+  explicit CliMessages(StatusAndErrorOutput& err) : err_(err) {}
   void show(const std::string& caption, const std::string& text) override;
 
  private:
-  Stderr& err_;
+  StatusAndErrorOutput& err_;
 };
 
 }  // namespace mervox::cli

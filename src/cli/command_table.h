@@ -72,6 +72,7 @@ int runGroupReport(const Arguments& arguments);
 int runComponentHints(const Arguments& arguments);
 int runMergeHints(const Arguments& arguments);
 int runHelpFile(const Arguments& arguments);
+int runLint(const Arguments& arguments);
 int runHelp(const Arguments& arguments);
 
 }  // namespace mervox::cli

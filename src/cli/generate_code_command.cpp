@@ -1,65 +1,24 @@
 // mervox-cli generate-code: the seven units from aspects.tab, or with --check
 // the list of units whose text would change.
-#include <cstdio>
-#include <deque>
-#include <memory>
-#include <vector>
-
+#include "app/record_lists.h"
 #include "cli/command_table.h"
 #include "cli/job_run.h"
 #include "codegen/code_generator.h"
-#include "textio/memory_file_layer.h"
 #include "textio/paths.h"
 
 namespace mervox::cli {
-namespace {
-
-// Reads from the disk but keeps every created file in memory, and lets the
-// read-only guard pass: a run that writes nothing.
-class CapturingFiles : public PosixFileLayer {
- public:
-  struct Captured {
-    std::string path;
-    std::string bytes;
-  };
-
-  std::unique_ptr<ByteSink> create(const std::string& path) override {
-    captured.push_back({path, {}});
-    return std::make_unique<StringSink>(captured.back().bytes);
-  }
-  bool isReadOnly(const std::string&) override { return false; }
-
-  std::deque<Captured> captured;
-};
-
-}  // namespace
 
 int runGenerateCode(const Arguments& arguments) {
-  const std::string aspects = arguments.value("aspects", "aspects.tab");
-  const std::string outputDir = arguments.value("output-dir", "");
-  if (!arguments.flag("check")) {
-    JobRun run(arguments.verbose, outputDir);
-    run.chooser.paths[FileRole::aspects] = aspects;
-    return run.run(generateCode);
-  }
-  CapturingFiles files;
-  JobRun run(arguments.verbose, outputDir, files);
-  run.chooser.paths[FileRole::aspects] = aspects;
-  int status = run.run(generateCode);
-  if (status != kDone) return status;
-  bool changed = false;
-  for (const auto& unit : files.captured) {
-    bool same = false;
-    try {
-      same = diskFiles().readFile(unit.path) == unit.bytes;
-    } catch (const Error&) {
-    }
-    if (!same) {
-      std::printf("%s\n", fileNameOf(unit.path).c_str());
-      changed = true;
-    }
-  }
-  return changed ? kFailed : kDone;
+  const OutputOptions outputs = OutputOptions::of(arguments);
+  const InputFile aspects = InputFile::at(arguments.value("aspects", "aspects.tab"));
+  JobRun run(arguments.verbose, arguments.value("output-dir", ""), diskFiles(), outputs);
+  RecordLists lists;
+  const int status = run.run([&](Session& session) { generateCode(session, lists, aspects); });
+  if (status != kDone || !outputs.check) return status;
+  // The units by their bare names.
+  const auto changed = run.changedOutputs();
+  run.printChangedOutputs(changed, [](const std::string& path) { return fileNameOf(path); });
+  return changed.empty() ? kDone : kFailed;
 }
 
 }  // namespace mervox::cli

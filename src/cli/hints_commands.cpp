@@ -19,12 +19,19 @@ bool existsButIsNoFolder(std::string path) {
   return ::stat(path.c_str(), &status) == 0 && !S_ISDIR(status.st_mode);
 }
 
-// Runs job with the two files given for its two dialogs.
-int runWithTwoFiles(const Arguments& arguments, FileRole first, FileRole second, void (*job)(Session&)) {
-  JobRun run(arguments.verbose, {});
-  run.chooser.paths[first] = arguments.operands[0];
-  run.chooser.paths[second] = arguments.operands[1];
-  return run.run(job);
+// Runs job with the inputs made of the two operands (first in place of the
+// first operand). With --check the exit status says whether its output would
+// change.
+template <typename Inputs>
+int runWithTwoFiles(const Arguments& arguments, void (*job)(Session&, const Inputs&), std::string first) {
+  const Inputs inputs{InputFile::at(std::move(first)), InputFile::at(arguments.operands[1])};
+  const OutputOptions outputs = OutputOptions::of(arguments);
+  JobRun run(arguments.verbose, {}, diskFiles(), outputs);
+  const int status = run.run([&](Session& session) { job(session, inputs); });
+  if (status != kDone || !outputs.check) return status;
+  const auto changed = run.changedOutputs();
+  run.printChangedOutputs(changed, [](const std::string& path) { return path; });
+  return changed.empty() ? kDone : kFailed;
 }
 
 }  // namespace
@@ -32,19 +39,16 @@ int runWithTwoFiles(const Arguments& arguments, FileRole first, FileRole second,
 int runComponentHints(const Arguments& arguments) {
   const std::string& sourceDir = arguments.operands[0];
   if (existsButIsNoFolder(sourceDir)) throw UsageError("SOURCE_DIR '" + sourceDir + "' is not a folder");
-  // The job scans the directory of the chosen file: a path ending in "/" is
-  // that directory itself.
-  Arguments files = arguments;
-  if (sourceDir.back() != '/') files.operands[0] += '/';
-  return runWithTwoFiles(files, FileRole::componentSource, FileRole::componentHints, generateComponentsList);
+  // The folder's path ends in "/": controls.tab and every source are that path and a name.
+  return runWithTwoFiles(arguments, generateComponentsList, sourceDir.back() == '/' ? sourceDir : sourceDir + '/');
 }
 
 int runMergeHints(const Arguments& arguments) {
-  return runWithTwoFiles(arguments, FileRole::mergeAspects, FileRole::mergeHints, mergeTwoAspectHintFiles);
+  return runWithTwoFiles(arguments, mergeTwoAspectHintFiles, arguments.operands[0]);
 }
 
 int runHelpFile(const Arguments& arguments) {
-  return runWithTwoFiles(arguments, FileRole::helpGroups, FileRole::helpHints, generateAspectsHelpFile);
+  return runWithTwoFiles(arguments, generateAspectsHelpFile, arguments.operands[0]);
 }
 
 }  // namespace mervox::cli

@@ -1,5 +1,5 @@
-// The six aspect-creation units: their interface declares the procedures,
-// their implementation holds them.
+#include "codegen/creation_units.h"
+
 #include <initializer_list>
 #include <string>
 

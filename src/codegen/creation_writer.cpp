@@ -3,9 +3,9 @@
 #include <cstring>
 #include <string>
 
-#include "aspects/field_reader.h"
 #include "codegen/format_bound.h"
 #include "textio/error.h"
+#include "textio/text_routines.h"
 
 namespace mervox {
 namespace {

@@ -1,5 +1,5 @@
-// ugenkeys.pas: the constants, the interface of the transfer and creation
-// procedures, the transfer procedures, CreateAllAspects and the bag's creation.
+#include "codegen/keys_unit.h"
+
 #include <string>
 
 #include "codegen/constants_writer.h"

@@ -71,10 +71,8 @@ int main(int argc, char** argv) {
   int status = 0;
   {
     mervox::gui::TMervoxForm form;
-    mervox::gui::MervoxForm = &form;
     form.show();
     status = QApplication::exec();
-    mervox::gui::MervoxForm = nullptr;
   }
   return status;
 }

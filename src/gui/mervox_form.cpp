@@ -8,22 +8,15 @@
 #include <QPushButton>
 #include <QScreen>
 #include <exception>
+#include <functional>
 #include <optional>
 
-#include "codegen/code_generator.h"
-#include "hints/component_hints.h"
-#include "hints/help_file.h"
-#include "hints/hints_merge.h"
-#include "reports/aspect_report.h"
-#include "reports/group_report.h"
 #include "gui/form_button.h"
 #include "gui/qt_dialogs.h"
 #include "gui/qt_text.h"
 #include "textio/error.h"
 
 namespace mervox::gui {
-
-TMervoxForm* MervoxForm = nullptr;
 
 namespace {
 
@@ -96,6 +89,12 @@ TMervoxForm::TMervoxForm(const FormServices& services, QWidget* parent)
                services.currentDirectory.value_or(pathFromQt(QDir::currentPath())),
                services.executablePath.value_or(pathFromQt(QCoreApplication::applicationFilePath()))),
       closeRequests_([this] { return windowHandle(); }, [this] { closeWhenJobEnds(); }) {
+  setUpWindow();
+  setUpStatusLabel();
+  setUpButtons();
+}
+
+void TMervoxForm::setUpWindow() {
   setObjectName(QStringLiteral("MervoxForm"));
   setWindowTitle(QString::fromLatin1(kApplicationTitle));
   QFont font(QStringLiteral("Arial"));
@@ -109,22 +108,17 @@ TMervoxForm::TMervoxForm(const FormServices& services, QWidget* parent)
   setGeometry(client);
   // Smaller, the window would hide Quit and most buttons.
   setMinimumSize(kClientWidth, kClientHeight);
+}
 
+void TMervoxForm::setUpStatusLabel() {
   messageLabel_->setObjectName(QStringLiteral("messageLabel"));
   messageLabel_->setTextFormat(Qt::PlainText);
   messageLabel_->setText(QStringLiteral("xxx"));
   messageLabel_->move(kLabelLeft, kLabelTop);
   messageLabel_->resize(messageLabel_->sizeHint().width(), StatusLine::kLabelHeight);
+}
 
-  const std::map<Control, void (TMervoxForm::*)()> handlers{
-      {Control::generateCode, &TMervoxForm::generateCodeClick},
-      {Control::generateReport, &TMervoxForm::generateReportClick},
-      {Control::generateGroupAspectsReport, &TMervoxForm::generateGroupAspectsReportClick},
-      {Control::generateComponentsList, &TMervoxForm::generateComponentsListClick},
-      {Control::mergeTwoAspectHintFiles, &TMervoxForm::mergeTwoAspectHintFilesClick},
-      {Control::generateAspectsHelpFile, &TMervoxForm::generateAspectsHelpFileClick},
-      {Control::quit, &TMervoxForm::quitClick},
-  };
+void TMervoxForm::setUpButtons() {
   std::map<int, QPushButton*> byTabOrder;
   for (const ButtonDescription& d : kButtons) {
     auto* button = new FormButton(QString::fromLatin1(d.caption), this);
@@ -133,7 +127,8 @@ TMervoxForm::TMervoxForm(const FormServices& services, QWidget* parent)
     button->setAutoDefault(false);
     button->setProperty("hint", QString::fromLatin1(d.hint));
     if (d.showHint) button->setToolTip(QString::fromLatin1(d.hint));
-    connect(button, &QPushButton::clicked, this, handlers.at(d.control));
+    const ButtonJob job = d.job;
+    connect(button, &QPushButton::clicked, this, [this, job] { job ? runJob(job) : quitClick(); });
     buttons_[d.control] = button;
     byTabOrder[d.tabOrder] = button;
   }
@@ -143,17 +138,6 @@ TMervoxForm::TMervoxForm(const FormServices& services, QWidget* parent)
     previous = button;
   }
   byTabOrder.begin()->second->setFocus();
-}
-
-TMervoxForm::~TMervoxForm() { FormDestroy(); }
-
-void TMervoxForm::FormDestroy() {
-  // The lists are emptied in this order; a table of records goes with the
-  // last list that refers to it, so each record is released exactly once.
-  session_.aspectList.clear();
-  session_.variableList.clear();
-  session_.matchedList.clear();
-  session_.groupList.clear();
 }
 
 bool TMervoxForm::event(QEvent* event) {
@@ -185,7 +169,7 @@ void TMervoxForm::closeWhenJobEnds() {
   if (jobRunning_) closeRequested_ = true;
 }
 
-void TMervoxForm::runJob(const Job& job) {
+void TMervoxForm::runJob(ButtonJob job) {
   // The status line dispatches waiting input while a job runs; a click that
   // would start a second job on the same lists is ignored.
   if (jobRunning_) return;
@@ -196,7 +180,7 @@ void TMervoxForm::runJob(const Job& job) {
   {
     FocusKeptFromClicks keptFocus(buttons_);
     // The job is over when its error is shown: the cursor is back by then.
-    std::optional<JobFailure> failure = runUnderBusyCursor([&] { job(session_); }, *this);
+    std::optional<JobFailure> failure = runUnderBusyCursor([&] { job(session_, lists_); }, *this);
     status_.flush();
     if (failure) reportError(failure->message, failure->file, failure->line);
     // Input that came in since the last dispatch still meets the running job,
@@ -213,18 +197,6 @@ void TMervoxForm::runJob(const Job& job) {
 void TMervoxForm::reportError(const std::string& message, const std::string& file, int line) {
   errors_.show(kApplicationTitle, cut255(message) + ".", errorPlace(file, line));
 }
-
-void TMervoxForm::generateCodeClick() { runJob(generateCode); }
-
-void TMervoxForm::generateReportClick() { runJob(generateReport); }
-
-void TMervoxForm::generateGroupAspectsReportClick() { runJob(generateGroupAspectsReport); }
-
-void TMervoxForm::generateComponentsListClick() { runJob(generateComponentsList); }
-
-void TMervoxForm::mergeTwoAspectHintFilesClick() { runJob(mergeTwoAspectHintFiles); }
-
-void TMervoxForm::generateAspectsHelpFileClick() { runJob(generateAspectsHelpFile); }
 
 void TMervoxForm::quitClick() {
   if (jobRunning_) return;

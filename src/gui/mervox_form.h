@@ -3,12 +3,12 @@
 #pragma once
 
 #include <QWidget>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "app/record_lists.h"
 #include "app/session.h"
 #include "gui/close_requests.h"
 #include "gui/error_box.h"
@@ -37,9 +37,9 @@ class TMervoxForm : public QWidget {
 
  public:
   explicit TMervoxForm(const FormServices& services = {}, QWidget* parent = nullptr);
-  ~TMervoxForm() override;
 
   Session& session() { return session_; }
+  RecordLists& lists() { return lists_; }
   StatusLine& statusLine() { return status_; }
   QLabel* messageLabel() const { return messageLabel_; }
   QPushButton* button(Control control) const { return buttons_.at(control); }
@@ -50,20 +50,19 @@ class TMervoxForm : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  using Job = std::function<void(Session&)>;
+  // Caption, font and geometry.
+  void setUpWindow();
+  // messageLabel, the status line.
+  void setUpStatusLabel();
+  // The buttons of kButtons, each clicked into its job (or, Quit, into
+  // quitClick), in their tab order.
+  void setUpButtons();
 
   void FormActivate();
-  void FormDestroy();
-  void generateCodeClick();
-  void generateReportClick();
-  void generateGroupAspectsReportClick();
-  void generateComponentsListClick();
-  void mergeTwoAspectHintFilesClick();
-  void generateAspectsHelpFileClick();
   void quitClick();
 
   // Runs one job unless one is running already; shows its error in the error box.
-  void runJob(const Job& job);
+  void runJob(ButtonJob job);
   // A close request while a job runs closes the window when the job has ended.
   void closeWhenJobEnds();
   void reportError(const std::string& message, const std::string& file, int line);
@@ -76,13 +75,13 @@ class TMervoxForm : public QWidget {
   StatusLine status_;
   ErrorBox& errors_;
   Session session_;
+  // Destroyed with the window: each table of records goes with the last list
+  // that refers to it, so every record is released exactly once.
+  RecordLists lists_;
   bool activated_ = false;
   bool jobRunning_ = false;
   bool closeRequested_ = false;
   CloseRequests closeRequests_;
 };
-
-// The window that the program creates.
-extern TMervoxForm* MervoxForm;
 
 }  // namespace mervox::gui

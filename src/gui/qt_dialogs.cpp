@@ -28,7 +28,7 @@ QString qtNameFilter(const std::string& filter) {
 QtFileChooser::QtFileChooser(QWidget* parent, std::function<std::string()> currentDirectory)
     : parent_(parent), currentDirectory_(std::move(currentDirectory)) {}
 
-std::optional<std::string> QtFileChooser::choose(FileRole, const OpenDialogState& dialog) {
+std::optional<std::string> QtFileChooser::choose(const OpenDialogState& dialog) {
   QString directory = pathToQt(currentDirectory_());
   if (directory.isEmpty()) directory = QDir::currentPath();
   QFileDialog box(parent_, displayText(dialog.title), directory, qtNameFilter(dialog.filter));

@@ -24,7 +24,7 @@ QString qtNameFilter(const std::string& filter);
 class QtFileChooser : public FileChooser {
  public:
   QtFileChooser(QWidget* parent, std::function<std::string()> currentDirectory);
-  std::optional<std::string> choose(FileRole role, const OpenDialogState& dialog) override;
+  std::optional<std::string> choose(const OpenDialogState& dialog) override;
 
  private:
   QWidget* parent_;

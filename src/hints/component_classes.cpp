@@ -23,6 +23,11 @@ constexpr EntriesByChar kEntriesBySecondChar = entriesBySecondChar();
 
 }  // namespace
 
+std::string componentClassName(std::int16_t index) {
+  if (index < 0 || index >= static_cast<std::int16_t>(kComponentClasses.size())) return {};
+  return std::string(kComponentClasses[static_cast<std::size_t>(index)]);
+}
+
 // Every entry starts with "T": at each "T" of line only the entries whose
 // second character follows it, and only those above the best one so far, are
 // tried.

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace mervox {
@@ -12,6 +14,9 @@ inline constexpr std::array<std::string_view, 18> kComponentClasses = {
     "TButton", "TBitBtn", "TSpeedButton", "TCheckBox", "TRadioButton", "TRadioGroup",
     "TListBox", "TComboBox", "TEdit", "TMemo", "TPanel", "THeader",
     "TGroupBox", "TScrollBox", "TImage", "TShape", "TPaintBox", "TSpinEdit"};
+
+// The component class table, by index 0 to 17; empty for any other index.
+std::string componentClassName(std::int16_t index);
 
 // The entry with the highest index that occurs in line (with the same case),
 // or empty when none does.

@@ -11,12 +11,12 @@
 #endif
 
 #include "app/session.h"
-#include "aspects/field_reader.h"
 #include "hints/component_classes.h"
 #include "hints/cut_text.h"
 #include "hints/replacement_file.h"
 #include "textio/error.h"
 #include "textio/paths.h"
+#include "textio/text_routines.h"
 
 namespace mervox {
 namespace {
@@ -109,20 +109,19 @@ bool isPascalFile(const DirectoryEntry& entry) {
 
 }  // namespace
 
-std::string componentClassName(std::int16_t index) {
-  if (index < 0 || index >= static_cast<std::int16_t>(kComponentClasses.size())) return {};
-  return std::string(kComponentClasses[static_cast<std::size_t>(index)]);
-}
-
-void generateComponentsList(Session& session) {
-  std::optional<std::string> pascalFile = session.locateFile(
-      existingFileRequest(FileRole::componentSource, "Choose a Pascal file to read all PAS files in directory",
-                          kPascalFilesFilter, std::nullopt));
-  if (!pascalFile) return;
-  std::string sourceDir = directoryOf(*pascalFile);
-  std::optional<std::string> hintsFile = session.locateFile(
-      existingFileRequest(FileRole::componentHints, "Choose an existing hints file to merge with the new file",
-                          kTabFilesFilter, std::nullopt));
+void generateComponentsList(Session& session, const ComponentHintsInputs& inputs) {
+  std::string sourceDir;
+  if (inputs.sourceFolder.path()) {
+    sourceDir = *inputs.sourceFolder.path();
+  } else {
+    std::optional<std::string> pascalFile = session.locateFile(existingFileRequest(
+        "Choose a Pascal file to read all PAS files in directory", kPascalFilesFilter, std::nullopt));
+    if (!pascalFile) return;
+    sourceDir = directoryOf(*pascalFile);
+  }
+  std::optional<std::string> hintsFile = session.locate(
+      inputs.hints,
+      existingFileRequest("Choose an existing hints file to merge with the new file", kTabFilesFilter, std::nullopt));
   if (!hintsFile) return;
 
   // The rows hold views of the file's bytes: its reader stays while the rows

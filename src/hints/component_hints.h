@@ -3,20 +3,22 @@
 // the hints of an earlier hints file carried over.
 #pragma once
 
-#include <cstdint>
-#include <string>
-
+#include "app/input_file.h"
 #include "hints/hint.h"
 
 namespace mervox {
 
 class Session;
 
-// The component class table, by index 0 to 17; empty for any other index.
-std::string componentClassName(std::int16_t index);
+struct ComponentHintsInputs {
+  // The folder of the Pascal form units, its path ending in "/"; asked for
+  // as a Pascal file in it.
+  InputFile sourceFolder;
+  InputFile hints;  // an earlier hints file whose hints carry over
+};
 
-// Asks for a Pascal file (its directory is scanned) and an existing hints
-// file, and writes controls.tab into that directory.
-void generateComponentsList(Session& session);
+// Writes controls.tab into the source folder: a row for every component of
+// the form classes of its Pascal files, with the hints carried over.
+void generateComponentsList(Session& session, const ComponentHintsInputs& inputs);
 
 }  // namespace mervox

@@ -1,11 +1,11 @@
 #include "hints/help_file.h"
 
 #include "app/session.h"
-#include "aspects/field_reader.h"
 #include "hints/cut_text.h"
 #include "hints/hint.h"
 #include "textio/error.h"
 #include "textio/paths.h"
+#include "textio/tab_fields.h"
 #include "textio/text_writer.h"
 
 namespace mervox {
@@ -48,14 +48,13 @@ void writeGroups(TextReader& groups, const HintList& hints, TextWriter& out) {
 
 }  // namespace
 
-void generateAspectsHelpFile(Session& session) {
-  std::optional<std::string> groupsFile =
-      session.locateFile(existingFileRequest(FileRole::helpGroups, "Choose a Groups file to read groups from",
-                                                         kTabFilesFilter, std::nullopt));
+void generateAspectsHelpFile(Session& session, const HelpFileInputs& inputs) {
+  std::optional<std::string> groupsFile = session.locate(
+      inputs.groups, existingFileRequest("Choose a Groups file to read groups from", kTabFilesFilter, std::nullopt));
   if (!groupsFile) return;
-  std::optional<std::string> hintsFile =
-      session.locateFile(existingFileRequest(FileRole::helpHints, "Choose an aspect hints file for the aspect help",
-                                                         kTabFilesFilter, std::nullopt));
+  std::optional<std::string> hintsFile = session.locate(
+      inputs.hints,
+      existingFileRequest("Choose an aspect hints file for the aspect help", kTabFilesFilter, std::nullopt));
   if (!hintsFile) return;
 
   session.setStatus("Reading groups and hints . . . ");

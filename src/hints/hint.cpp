@@ -1,7 +1,7 @@
 #include "hints/hint.h"
 
-#include "aspects/field_reader.h"
 #include "textio/error.h"
+#include "textio/tab_fields.h"
 
 namespace mervox {
 

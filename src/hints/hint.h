@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "aspects/bounded_list.h"
-#include "aspects/field_reader.h"
 #include "aspects/name_index.h"
+#include "textio/tab_fields.h"
 #include "textio/text_arena.h"
 #include "textio/text_reader.h"
 

@@ -1,7 +1,6 @@
 #include "hints/hints_merge.h"
 
 #include "app/session.h"
-#include "aspects/field_reader.h"
 #include "hints/cut_text.h"
 #include "hints/replacement_file.h"
 #include "textio/error.h"
@@ -31,13 +30,14 @@ void readAspectIdentifierRows(TextReader& f, AspectIdentifierList& list) {
   });
 }
 
-void mergeTwoAspectHintFiles(Session& session) {
-  std::optional<std::string> aspectsFile = session.locateFile(existingFileRequest(
-      FileRole::mergeAspects, "Choose an aspects file to use the IDs and names", kTabFilesFilter, "aspects.tab"));
+void mergeTwoAspectHintFiles(Session& session, const HintsMergeInputs& inputs) {
+  std::optional<std::string> aspectsFile = session.locate(
+      inputs.aspects,
+      existingFileRequest("Choose an aspects file to use the IDs and names", kTabFilesFilter, "aspects.tab"));
   if (!aspectsFile) return;
-  std::optional<std::string> hintsFile = session.locateFile(existingFileRequest(
-      FileRole::mergeHints, "Choose an existing aspect hints file to use the hints", kTabFilesFilter,
-      "asphints.tab"));
+  std::optional<std::string> hintsFile = session.locate(
+      inputs.hints,
+      existingFileRequest("Choose an existing aspect hints file to use the hints", kTabFilesFilter, "asphints.tab"));
   if (!hintsFile) return;
 
   session.setStatus("Reading existing hints . . .");

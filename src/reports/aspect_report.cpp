@@ -4,12 +4,15 @@
 #include <vector>
 
 #include "app/aspects_file.h"
+#include "app/record_lists.h"
 #include "app/session.h"
 #include "aspects/name_index.h"
 #include "reports/pascal_variables.h"
 #include "reports/progress_status.h"
+#include "textio/diagnostics.h"
 #include "textio/error.h"
 #include "textio/paths.h"
+#include "textio/text_routines.h"
 #include "textio/text_writer.h"
 
 namespace mervox {
@@ -35,16 +38,21 @@ char* putTypeCode(char* out, std::int16_t code, const char* (*nameOf)(std::int16
 // their names, and the fixed words.
 constexpr std::size_t kLineMax = 2 * 80 + 2 * (kMaxIntegerText + 24) + 96;
 
-// "Aspect K has field type 1 (Single) in aspects.tab and field type 2 (Integer) in the Pascal file."
-void writeTypeLine(TextWriter& out, const HbAspect& aspect, std::string_view kind, std::int16_t aspectCode,
-                   std::int16_t variableCode, const char* (*nameOf)(std::int16_t)) {
-  out.writeFormatted<kLineMax>([&](char* line) {
-    line = putText(putText(putText(line, "Aspect "), aspect.fieldIDName), " has ");
-    line = putTypeCode(putText(putText(line, kind), " type "), aspectCode, nameOf, true);
-    line = putText(putText(putText(line, " in aspects.tab and "), kind), " type ");
-    line = putTypeCode(line, variableCode, nameOf, true);
-    return putText(line, " in the Pascal file.\r\n");
-  });
+// "Aspect K has field type 1 (Single) in aspects.tab and field type 2 (Integer) in the Pascal file.",
+// made at line (room for kLineMax characters); returns its end.
+char* putTypeLine(char* line, const HbAspect& aspect, std::string_view kind, std::int16_t aspectCode,
+                  std::int16_t variableCode, const char* (*nameOf)(std::int16_t)) {
+  line = putText(putText(putText(line, "Aspect "), aspect.fieldIDName), " has ");
+  line = putTypeCode(putText(putText(line, kind), " type "), aspectCode, nameOf, true);
+  line = putText(putText(putText(line, " in aspects.tab and "), kind), " type ");
+  line = putTypeCode(line, variableCode, nameOf, true);
+  return putText(line, " in the Pascal file.");
+}
+
+// A finding at the row (or declaration) of entry i of list.
+void addAt(DiagnosticList* diagnostics, const AspectList& list, std::size_t i, std::string text) {
+  const AspectTable& table = list.tableOf(i);
+  diagnostics->add(table.text(), table.rowStart(list.indexOf(i)), std::move(text));
 }
 
 // The records of aspectList and variableList that matched, by position.
@@ -69,9 +77,9 @@ void appendPair(AspectList& matched, const AspectList& aspects, std::size_t a, c
 // Every variable meets every aspect of equal key, variables in list order and
 // for each the aspects in list order: the order of a scan of all pairs, with
 // each key hashed once instead of made once per pair.
-Matches compare(Session& session, TextWriter& out) {
-  const AspectList& aspects = session.aspectList;
-  const AspectList& variables = session.variableList;
+Matches compare(Session& session, RecordLists& lists, TextWriter& out, DiagnosticList* diagnostics) {
+  const AspectList& aspects = lists.aspectList;
+  const AspectList& variables = lists.variableList;
   const auto aspectsByKey =
       indexByName<NameIgnoringCase>(aspects.size(), [&](std::size_t a) { return matchKey(aspects[a]); });
 
@@ -83,13 +91,24 @@ Matches compare(Session& session, TextWriter& out) {
     const HbAspect& variable = variables[i];
     for (std::size_t a = aspectsByKey.first(matchKey(variable)); a != aspectsByKey.npos; a = aspectsByKey.next(a)) {
       const HbAspect& aspect = aspects[a];
-      appendPair(session.matchedList, aspects, a, variables, i);
+      appendPair(lists.matchedList, aspects, a, variables, i);
       matches.aspects[a] = true;
       matches.variables[i] = true;
+      // A mismatch is written to the report and, with diagnostics, named at both places.
+      auto mismatch = [&](std::string_view kind, std::int16_t aspectCode, std::int16_t variableCode,
+                          const char* (*nameOf)(std::int16_t)) {
+        char text[kLineMax];
+        const std::string_view line(text, static_cast<std::size_t>(
+                                              putTypeLine(text, aspect, kind, aspectCode, variableCode, nameOf) - text));
+        out.writeLine(line);
+        if (!diagnostics) return;
+        addAt(diagnostics, aspects, a, std::string(line));
+        addAt(diagnostics, variables, i, std::string(line));
+      };
       if (aspect.fieldType != variable.fieldType)
-        writeTypeLine(out, aspect, "field", aspect.fieldType, variable.fieldType, fieldTypeName);
+        mismatch("field", aspect.fieldType, variable.fieldType, fieldTypeName);
       if (aspect.indexType != variable.indexType)
-        writeTypeLine(out, aspect, "index", aspect.indexType, variable.indexType, indexTypeName);
+        mismatch("index", aspect.indexType, variable.indexType, indexTypeName);
     }
   }
   return matches;
@@ -99,17 +118,47 @@ Matches compare(Session& session, TextWriter& out) {
 // the order of the rest. The two lists hold records of their own (the aspects
 // of aspects.tab, the variables of the sources), so a record is matched
 // when its position is.
-void removeMatched(Session& session, Matches& matches) {
+void removeMatched(RecordLists& lists, Matches& matches) {
   matches.aspects.flip();
   matches.variables.flip();
-  session.aspectList.keepOnly(matches.aspects);
-  session.variableList.keepOnly(matches.variables);
+  lists.aspectList.keepOnly(matches.aspects);
+  lists.variableList.keepOnly(matches.variables);
 }
 
-void writeLeftovers(Session& session, TextWriter& out) {
+// "1 Single": a type code and its name.
+void appendTypeCode(std::string& line, std::int16_t code, const char* (*nameOf)(std::int16_t)) {
+  char text[kMaxIntegerText + 24];
+  line.append(text, putTypeCode(text, code, nameOf, false));
+}
+
+// The leftovers as findings: the aspects at their rows, then the variables at
+// their declarations.
+void addLeftovers(const RecordLists& lists, DiagnosticList& diagnostics) {
+  const AspectList& aspects = lists.aspectList;
+  for (std::size_t a = 0; a < aspects.size(); ++a) {
+    const HbAspect& aspect = aspects[a];
+    addAt(&diagnostics, aspects, a,
+          "not in uhrecs.pas or uhsketch.pas or uhsack.pas: " + std::string(aspect.fieldIDName) + " (" +
+              std::string(aspect.fieldAccess) + ")");
+  }
+  const AspectList& variables = lists.variableList;
+  std::string line;
+  for (std::size_t v = 0; v < variables.size(); ++v) {
+    const HbAspect& variable = variables[v];
+    line.assign("not in aspects.tab: ").append(variable.fieldAccess).append(" (object ");
+    line.append(variable.fieldIDName).append(", field type ");
+    appendTypeCode(line, variable.fieldType, fieldTypeName);
+    line.append(", index type ");
+    appendTypeCode(line, variable.indexType, indexTypeName);
+    line += ')';
+    addAt(&diagnostics, variables, v, line);
+  }
+}
+
+void writeLeftovers(const RecordLists& lists, TextWriter& out) {
   out.writeLine();
   out.writeLine("in uhrecs.pas or uhsketch.pas or uhsack.pas but not in aspects.tab");
-  for (const HbAspect& variable : session.variableList)
+  for (const HbAspect& variable : lists.variableList)
     out.writeFormatted<kLineMax>([&](char* line) {
       line = putText(line, variable.fieldIDName);
       *line++ = '\t';
@@ -121,7 +170,7 @@ void writeLeftovers(Session& session, TextWriter& out) {
     });
   out.writeLine();
   out.writeLine("in aspects.tab but not in uhrecs.pas or uhsketch.pas or uhsack.pas");
-  for (const HbAspect& aspect : session.aspectList)
+  for (const HbAspect& aspect : lists.aspectList)
     out.writeFormatted<kLineMax>([&](char* line) {
       line = putText(line, aspect.fieldIDName);
       *line++ = '\t';
@@ -131,20 +180,22 @@ void writeLeftovers(Session& session, TextWriter& out) {
 
 }  // namespace
 
-void generateReport(Session& session) {
+void generateAspectReport(Session& session, RecordLists& lists, const AspectReportInputs& inputs) {
+  DiagnosticList* diagnostics = session.findings();
   if (!session.guardAllows(kReportName)) return;
-  if (!loadAspectsFromTabFile(session)) return;
-  session.variableList.clear();
-  for (std::string_view source : kPascalSources)
-    if (!readPascalVariables(session, source)) return;
+  if (!loadAspectsFromTabFile(session, lists.aspectList, inputs.aspects)) return;
+  lists.variableList.clear();
+  for (std::size_t i = 0; i < std::size(kPascalSources); ++i)
+    if (!readPascalVariables(session, lists.variableList, kPascalSources[i], inputs.pascalSources[i])) return;
 
   TextWriter out = TextWriter::create(session.files(), session.pathInCurrentDirectory(kReportName));
   session.setStatus("Comparing...");
-  session.matchedList.clear();
-  Matches matches = compare(session, out);
-  removeMatched(session, matches);
+  lists.matchedList.clear();
+  Matches matches = compare(session, lists, out, diagnostics);
+  removeMatched(lists, matches);
   session.setStatus("Writing...");
-  writeLeftovers(session, out);
+  writeLeftovers(lists, out);
+  if (diagnostics) addLeftovers(lists, *diagnostics);
   session.setStatus("File " + std::string(kReportName) + " written.");
   out.close();
 }

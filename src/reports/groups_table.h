@@ -10,21 +10,22 @@
 
 namespace mervox {
 
+class InputFile;
 class Session;
 
-// The name by which identifiers are matched: the part before the only
-// underscore; the whole identifier when it holds none, or two or more.
-std::string cutAtSingleUnderscore(std::string_view s);
-// The same name as a view into s.
-std::string_view matchNameOf(std::string_view s);
+// The name by which identifiers are matched, as a view into s: the part
+// before the only underscore; the whole identifier when it holds none, or two
+// or more.
+std::string_view cutAtSingleUnderscore(std::string_view s);
 
 // Reads the rows of an open groups table (after its header) into list, which
 // it empties first: of each row only column 2, as fieldIDName; the rest of
 // the line is skipped.
 void readGroupRows(TextReader& f, GroupList& list);
 
-// Finds groups.tab (output/groups.tab beside the executable, or by the dialog)
-// and reloads session.groupList from it. False when the dialog was cancelled.
-bool loadGroupsFromTabFile(Session& session);
+// Finds groups.tab (the file given; else output/groups.tab beside the
+// executable, or by the dialog) and reloads groupList from it. False when the
+// dialog was cancelled.
+bool loadGroupsFromTabFile(Session& session, GroupList& groupList, const InputFile& groups);
 
 }  // namespace mervox

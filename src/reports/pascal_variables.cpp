@@ -9,6 +9,7 @@
 #include "aspects/aspect_table.h"
 #include "textio/error.h"
 #include "textio/paths.h"
+#include "textio/text_routines.h"
 
 namespace mervox {
 namespace {
@@ -66,8 +67,7 @@ constexpr LineStops kLineStops;
 // Reads one whole line: its text, and the rest and the line end passed over.
 Line nextLine(TextReader& f) {
   const std::string_view rest = f.rest();
-  const bool lf = f.lfLineEnds();
-  const char lineEnd = lf ? '\n' : '\r';
+  const char lineEnd = f.lineEndChar();
   const std::size_t limit = std::min<std::size_t>(rest.size(), 255);
   Line line;
   std::size_t i = 0;
@@ -97,18 +97,9 @@ Line nextLine(TextReader& f) {
     }
   }
   line.text = rest.substr(0, i);
-  // The line end: where the loop stopped, or beyond the 255 characters.
-  std::size_t end = i;
-  if (end == limit && end < rest.size()) {
-    const void* hit = std::memchr(rest.data() + end, lineEnd, rest.size() - end);
-    end = hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - rest.data()) : rest.size();
-  }
-  std::size_t consumed = end;
-  if (end < rest.size()) {
-    ++consumed;
-    if (!lf && consumed < rest.size() && rest[consumed] == '\n') ++consumed;
-  }
-  f.advance(consumed);
+  // The rest of the line, beyond the 255 characters, and its line end.
+  f.advance(i);
+  f.skipLine();
   return line;
 }
 
@@ -218,15 +209,15 @@ void scanPascalVariables(TextReader& f, AspectList& list) {
   }
 }
 
-bool readPascalVariables(Session& session, std::string_view defaultFileName) {
-  std::optional<std::string> path = session.locateFile(
-      existingFileRequest(FileRole::pascalSource, "Choose Pascal file to read variables (uhrecs, uhsketch, uhsack)",
-                          kPascalFilesFilter, std::string(defaultFileName),
-                          session.pathInCurrentDirectory(defaultFileName)));
+bool readPascalVariables(Session& session, AspectList& variableList, std::string_view defaultFileName,
+                         const InputFile& source) {
+  std::optional<std::string> path = session.locate(
+      source, existingFileRequest("Choose Pascal file to read variables (uhrecs, uhsketch, uhsack)", kPascalFilesFilter,
+                                  std::string(defaultFileName), session.pathInCurrentDirectory(defaultFileName)));
   if (!path) return false;
   session.setStatus("Loading " + lowerAscii(fileNameOf(*path)) + "...");
   TextReader f = TextReader::open(session.files(), *path);
-  scanPascalVariables(f, session.variableList);
+  scanPascalVariables(f, variableList);
   return true;
 }
 

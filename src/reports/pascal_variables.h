@@ -6,12 +6,12 @@
 #include <cstdint>
 #include <string_view>
 
-#include "aspects/field_reader.h"
 #include "aspects/aspect_list.h"
 #include "textio/text_reader.h"
 
 namespace mervox {
 
+class InputFile;
 class Session;
 
 struct PascalTypeCodes {
@@ -27,9 +27,11 @@ PascalTypeCodes typeCodesForPascalType(std::string_view typeText);
 // A full list raises "List index out of bounds" at the declaration's line.
 void scanPascalVariables(TextReader& f, AspectList& list);
 
-// Finds defaultFileName in the current directory (or by the dialog), shows
-// "Loading name..." and appends the file's variables to session.variableList.
-// False when the dialog was cancelled (nothing read, nothing changed).
-bool readPascalVariables(Session& session, std::string_view defaultFileName);
+// Finds the source (the file given; else defaultFileName in the current
+// directory, or by the dialog), shows "Loading name..." and appends the
+// file's variables to variableList. False when the dialog was cancelled
+// (nothing read, nothing changed).
+bool readPascalVariables(Session& session, AspectList& variableList, std::string_view defaultFileName,
+                         const InputFile& source);
 
 }  // namespace mervox

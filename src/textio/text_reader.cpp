@@ -27,10 +27,8 @@ int FileText::lineAt(std::size_t pos) const {
   pos = std::min(pos, length_);
   const char* bytes = bytes_.data();
   int line = 1;
-  for (std::size_t i = 0; i < pos; ++i) {
-    char c = bytes[i];
-    if (c == '\r' || (c == '\n' && (i == 0 || bytes[i - 1] != '\r'))) ++line;
-  }
+  for (std::size_t i = 0; i < pos; ++i)
+    if (endsCountedLine(bytes, i)) ++line;
   return line;
 }
 
@@ -50,27 +48,19 @@ TextReader::TextReader(std::shared_ptr<const FileText> text)
     : text_(std::move(text)), bytes_(text_->data()), end_(text_->end()) {}
 
 std::string_view TextReader::readLine() {
-  const char lineEnd = lfLineEnds() ? '\n' : '\r';
   const char* begin = bytes_ + pos_;
-  const void* hit = std::memchr(begin, lineEnd, end_ - pos_);
-  std::size_t length = hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - begin) : end_ - pos_;
-  length = std::min<std::size_t>(length, 255);
+  const char* lineEnd = findLineEnd(lineEndChar());
+  const std::size_t length = std::min<std::size_t>(lineEnd ? lineEnd - begin : end_ - pos_, 255);
   pos_ += length;
   return std::string_view(begin, length);
 }
 
-void TextReader::skipLineSlowly() {
-  const void* hit = std::memchr(bytes_ + pos_, lfLineEnds() ? '\n' : '\r', end_ - pos_);
-  if (!hit) {
-    pos_ = end_;
-    return;
-  }
-  passLineEnd(static_cast<std::size_t>(static_cast<const char*>(hit) - bytes_));
-}
-
 std::string_view TextReader::readWholeLine() {
-  std::string_view line = readLine();
-  skipLine();
+  const char* begin = bytes_ + pos_;
+  const char endChar = lineEndChar();
+  const char* lineEnd = findLineEnd(endChar);
+  const std::string_view line(begin, std::min<std::size_t>(lineEnd ? lineEnd - begin : end_ - pos_, 255));
+  passLineEnd(lineEnd, endChar);
   return line;
 }
 

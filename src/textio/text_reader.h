@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,6 +16,13 @@
 #include "textio/file_layer.h"
 
 namespace mervox {
+
+// Whether the character at i of bytes ends a line in the count that names
+// the line of a place: a carriage return, or a line feed that does not follow
+// one, whichever kind of line end the file has.
+inline bool endsCountedLine(const char* bytes, std::size_t i) {
+  return bytes[i] == '\r' || (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r'));
+}
 
 // The bytes of one input file as it was read, with the path the job named it
 // by. Tables whose records view these bytes hold them as long as they live.
@@ -66,6 +74,10 @@ class TextReader {
 
   const std::string& path() const { return text_->path(); }
   bool lfLineEnds() const { return text_->lfLineEnds(); }
+  // The character that ends a line when the file is read: a carriage return,
+  // or a line feed in a file with line-feed line ends. Passing a line end
+  // passes over a line feed right after a carriage return too.
+  char lineEndChar() const { return lfLineEnds() ? '\n' : '\r'; }
   // The file's bytes, for records that keep views of them.
   const std::shared_ptr<const FileText>& text() const { return text_; }
 
@@ -73,8 +85,6 @@ class TextReader {
   bool eof() const { return pos_ >= end_; }
   // The next character, consumed; Ctrl-Z (and nothing consumed) at the end.
   char readChar() { return pos_ < end_ ? bytes_[pos_++] : '\x1a'; }
-  // The next character without consuming it; Ctrl-Z at the end.
-  char peekChar() const { return pos_ < end_ ? bytes_[pos_] : '\x1a'; }
 
   // The unread text up to the end or the Ctrl-Z, for readers that scan ahead.
   std::string_view rest() const { return std::string_view(bytes_ + pos_, end_ - pos_); }
@@ -86,11 +96,11 @@ class TextReader {
   // Passes over the rest of the line and its line end; stops before Ctrl-Z.
   void skipLine() {
     // The line end is often near: the last columns of a row are short.
-    const char lineEnd = lfLineEnds() ? '\n' : '\r';
+    const char endChar = lineEndChar();
     const std::size_t near = std::min<std::size_t>(end_ - pos_, 8);
     for (std::size_t i = 0; i < near; ++i)
-      if (bytes_[pos_ + i] == lineEnd) return passLineEnd(pos_ + i);
-    skipLineSlowly();
+      if (bytes_[pos_ + i] == endChar) return passLineEnd(bytes_ + pos_ + i, endChar);
+    passLineEnd(findLineEnd(endChar), endChar);
   }
   // readLine followed by skipLine: one whole line.
   std::string_view readWholeLine();
@@ -117,11 +127,19 @@ class TextReader {
 
  private:
   explicit TextReader(std::shared_ptr<const FileText> text);
-  void skipLineSlowly();
-  // Passes over the line end at pos: its CR, and a LF right after it.
-  void passLineEnd(std::size_t pos) {
-    pos_ = pos + 1;
-    if (!lfLineEnds() && pos_ < end_ && bytes_[pos_] == '\n') ++pos_;
+  // The line-end character (endChar, as lineEndChar() gives it) of the line
+  // from the reading place on; nullptr when the text ends first.
+  const char* findLineEnd(char endChar) const {
+    return static_cast<const char*>(std::memchr(bytes_ + pos_, endChar, end_ - pos_));
+  }
+  // Moves past the line end that findLineEnd found.
+  void passLineEnd(const char* lineEnd, char endChar) {
+    if (lineEnd == nullptr) {
+      pos_ = end_;
+      return;
+    }
+    pos_ = static_cast<std::size_t>(lineEnd - bytes_) + 1;
+    if (endChar == '\r' && pos_ < end_ && bytes_[pos_] == '\n') ++pos_;
   }
   std::int16_t readIntegerSlowly();
   std::size_t skipToNumber();

@@ -7,7 +7,7 @@
 namespace mervox {
 namespace {
 
-using test::TempDir;
+using test::TestFolder;
 using test::TestSession;
 
 FileRequest request(const std::string& defaultPath, unsigned options, std::optional<std::string> name = "a.tab") {
@@ -21,20 +21,23 @@ FileRequest request(const std::string& defaultPath, unsigned options, std::optio
 }
 
 TEST(DefaultOrDialog, AnExistingDefaultIsTakenWithoutADialog) {
-  TempDir dir;
-  TestSession t(dir.path(), dir.file("mervox"));
+  TestFolder dir;
+  TestSession t(dir, dir.file("mervox"));
   std::string path = dir.write("aspects.tab", "h\r\n");
   EXPECT_EQ(t.session.executableDirectory(), dir.path() + "/");
   EXPECT_EQ(t.session.locateFile(request(path, ofHideReadOnly)), path);
   EXPECT_TRUE(t.chooser.shown.empty());
-  t.chooser.defaults = false;  // a front end that answers every file itself
-  t.chooser.answer("/elsewhere/a.tab");
-  EXPECT_EQ(t.session.locateFile(request(path, 0)), "/elsewhere/a.tab");
+  // A path that the front end gives is taken as it is: no default, no dialog,
+  // the current directory unchanged.
+  EXPECT_EQ(t.session.locate(InputFile::at("/elsewhere/a.tab"), request(path, 0)), "/elsewhere/a.tab");
+  EXPECT_TRUE(t.chooser.shown.empty());
+  EXPECT_EQ(t.session.currentDirectory(), dir.path());
+  EXPECT_EQ(t.session.locate(InputFile(), request(path, 0)), path);
 }
 
 TEST(DefaultOrDialog, OptionsAccumulateAndTheCurrentDirectoryFollowsUntilNoChangeDir) {
-  TempDir dir;
-  TestSession t(dir.path());
+  TestFolder dir;
+  TestSession t(dir);
   t.chooser.answer("/data/one/aspects.tab");
   t.chooser.answer(std::nullopt);
   t.chooser.answer("/data/two/groups.tab");
@@ -57,17 +60,17 @@ TEST(DefaultOrDialog, OptionsAccumulateAndTheCurrentDirectoryFollowsUntilNoChang
 }
 
 TEST(ReadOnlyGuard, ShowsItsMessageAndRefusesOnlyReadOnlyFiles) {
-  TempDir dir;
-  TestSession t(dir.path(), "/opt/mervox/bin/mervox");
+  TestFolder dir;
+  TestSession t(dir, "/opt/mervox/bin/mervox");
   EXPECT_TRUE(t.session.guardAllows("asp_grp.txt"));  // missing: allowed
   dir.write("asp_grp.txt", "old");
   EXPECT_TRUE(t.session.guardAllows("asp_grp.txt"));
-  test::makeReadOnly(dir.file("asp_grp.txt"));
+  dir.makeReadOnly(dir.file("asp_grp.txt"));
   EXPECT_FALSE(t.session.guardAllows("asp_grp.txt"));
   ASSERT_EQ(t.messages.shown.size(), 1u);
   EXPECT_EQ(t.messages.shown[0].first, "mervox");
   EXPECT_EQ(t.messages.shown[0].second, "File asp_grp.txt is read-only.");
-  EXPECT_EQ(test::readBytes(dir.file("asp_grp.txt")), "old");
+  EXPECT_EQ(dir.read(dir.file("asp_grp.txt")), "old");
 }
 
 TEST(Status, TextsAreCutAt255Bytes) {
@@ -84,13 +87,13 @@ TEST(Lists, ARecordLivesWhileAnyListRefersToIt) {
     table->add();
     const std::shared_ptr<const AspectTable> record = table;
     watched = record;
-    t.session.aspectList.append(record, 0);
-    t.session.matchedList.append(record, 0);
-    t.session.matchedList.append(record, 0);
+    t.lists.aspectList.append(record, 0);
+    t.lists.matchedList.append(record, 0);
+    t.lists.matchedList.append(record, 0);
   }
-  t.session.aspectList.clear();
+  t.lists.aspectList.clear();
   EXPECT_FALSE(watched.expired());
-  t.session.matchedList.clear();
+  t.lists.matchedList.clear();
   EXPECT_TRUE(watched.expired());
 }
 

@@ -9,7 +9,7 @@
 namespace mervox {
 namespace {
 
-using test::TempDir;
+using test::TestFolder;
 using test::TestSession;
 
 const std::string kHeader = "id\tname\tft\tit\tu1\tu2\tu3\tu4\tb1\tb2\tb3\tb4\tc\tx\tf1\tf2\taccess\ttt\tkey1";
@@ -20,21 +20,21 @@ std::string row(const std::string& id, const std::string& name, const std::strin
 }
 
 struct Loaded {
-  TempDir dir;
-  TestSession t{dir.path()};
+  TestFolder dir;
+  TestSession t{dir};
   std::string path;
   explicit Loaded(const std::string& bytes) {
     path = dir.write("aspects.tab", bytes);
     t.chooser.answer(path);
   }
-  bool load() { return loadAspectsFromTabFile(t.session); }
-  const HbAspect& at(std::size_t i) { return t.session.aspectList[i]; }
+  bool load() { return loadAspectsFromTabFile(t.session, t.lists.aspectList, {}); }
+  const HbAspect& at(std::size_t i) { return t.lists.aspectList[i]; }
 };
 
 TEST(AspectsLoader, ReadsEveryColumnOfARow) {
   Loaded l(test::crlf({kHeader, row("kSoilPatchWater", "\"it's\"")}));
   ASSERT_TRUE(l.load());
-  ASSERT_EQ(l.t.session.aspectList.size(), 1u);
+  ASSERT_EQ(l.t.lists.aspectList.size(), 1u);
   const HbAspect& a = l.at(0);
   EXPECT_EQ(a.fieldIDName, "kSoilPatchWater");
   EXPECT_EQ(a.fieldID, 5000);
@@ -62,7 +62,7 @@ TEST(AspectsLoader, ExtraSetsEndAtAKeyOfZero) {
                        row("kD", "d", "5" + set + "\t6" + set + "\t7" + set),
                        row("kE", "e")}));
   ASSERT_TRUE(l.load());
-  ASSERT_EQ(l.t.session.aspectList.size(), 5u);
+  ASSERT_EQ(l.t.lists.aspectList.size(), 5u);
   const std::vector<int> counts = {1, 2, 3, 4, 1};
   for (std::size_t i = 0; i < counts.size(); ++i) {
     EXPECT_EQ(l.at(i).unitSetCount, counts[i]) << i;
@@ -78,9 +78,9 @@ TEST(AspectsLoader, ExtraSetsEndAtAKeyOfZero) {
 
 TEST(AspectsLoader, HeaderOnlyGivesAnEmptyList) {
   Loaded l(kHeader + "\r\n");
-  test::appendBlankRecords(l.t.session.aspectList);
+  test::appendBlankRecords(l.t.lists.aspectList);
   ASSERT_TRUE(l.load());
-  EXPECT_TRUE(l.t.session.aspectList.empty());
+  EXPECT_TRUE(l.t.lists.aspectList.empty());
 }
 
 TEST(AspectsLoader, AnLfOnlyFileLoadsLikeItsCrLfTwin) {
@@ -91,7 +91,7 @@ TEST(AspectsLoader, AnLfOnlyFileLoadsLikeItsCrLfTwin) {
   Loaded lfOnly(lf);
   ASSERT_TRUE(crlf.load());
   ASSERT_TRUE(lfOnly.load());
-  ASSERT_EQ(lfOnly.t.session.aspectList.size(), 3u);
+  ASSERT_EQ(lfOnly.t.lists.aspectList.size(), 3u);
   for (std::size_t i = 0; i < 3; ++i) {
     EXPECT_EQ(lfOnly.at(i).fieldIDName, crlf.at(i).fieldIDName);
     EXPECT_EQ(lfOnly.at(i).unitSetCount, crlf.at(i).unitSetCount);
@@ -102,7 +102,7 @@ TEST(AspectsLoader, ALoneLfInACrLfFileEndsTextColumnsButNotTheSkipAfterAZeroKey)
   // The row ending in a lone LF after its zero key swallows the next line.
   Loaded l(kHeader + "\r\n" + row("kA", "a") + "\n" + row("kLost", "x") + "\r\n" + row("kB", "b") + "\r\n");
   ASSERT_TRUE(l.load());
-  ASSERT_EQ(l.t.session.aspectList.size(), 2u);
+  ASSERT_EQ(l.t.lists.aspectList.size(), 2u);
   EXPECT_EQ(l.at(1).fieldIDName, "kB");
 }
 
@@ -133,7 +133,7 @@ TEST(AspectsLoader, FailuresNameTheFileAndLine) {
       EXPECT_EQ(e.file(), l.path) << c.what;
       EXPECT_EQ(e.line(), c.line) << c.what;
       // The rows before the failing one stay loaded.
-      ASSERT_EQ(l.t.session.aspectList.size(), 1u) << c.what;
+      ASSERT_EQ(l.t.lists.aspectList.size(), 1u) << c.what;
     }
   }
 }
@@ -149,26 +149,26 @@ TEST(AspectsLoader, AnEmptyLastLineStartsOneMoreRowThatFails) {
 }
 
 TEST(AspectsLoader, CancelLeavesTheListAsItWas) {
-  TempDir dir;
-  TestSession t(dir.path(), dir.file("bin/mervox"));
-  const HbAspect* kept = &test::appendBlankRecords(t.session.aspectList);
-  EXPECT_FALSE(loadAspectsFromTabFile(t.session));
+  TestFolder dir;
+  TestSession t(dir, dir.file("bin/mervox"));
+  const HbAspect* kept = &test::appendBlankRecords(t.lists.aspectList);
+  EXPECT_FALSE(loadAspectsFromTabFile(t.session, t.lists.aspectList, {}));
   ASSERT_EQ(t.chooser.shown.size(), 1u);
   EXPECT_EQ(t.chooser.shown[0].dialog.title, "Choose an aspects tab file to read the aspects from");
   EXPECT_EQ(t.chooser.shown[0].dialog.fileName, "aspects.tab");
   EXPECT_EQ(t.chooser.shown[0].dialog.filter, "Tab files (*.tab)|*.tab");
   EXPECT_EQ(t.status.texts, std::vector<std::string>{"Starting..."});
-  ASSERT_EQ(t.session.aspectList.size(), 1u);
-  EXPECT_EQ(&t.session.aspectList[0], kept);
+  ASSERT_EQ(t.lists.aspectList.size(), 1u);
+  EXPECT_EQ(&t.lists.aspectList[0], kept);
 }
 
 TEST(AspectsLoader, AFileThatCannotBeOpenedLeavesTheListAsItWas) {
-  TempDir dir;
-  TestSession t(dir.path());
-  test::appendBlankRecords(t.session.aspectList);
+  TestFolder dir;
+  TestSession t(dir);
+  test::appendBlankRecords(t.lists.aspectList);
   t.chooser.answer(dir.file("missing.tab"));
-  EXPECT_THROW(loadAspectsFromTabFile(t.session), Error);
-  EXPECT_EQ(t.session.aspectList.size(), 1u);
+  EXPECT_THROW(loadAspectsFromTabFile(t.session, t.lists.aspectList, {}), Error);
+  EXPECT_EQ(t.lists.aspectList.size(), 1u);
 }
 
 TEST(AspectsLoader, HoldsTheListCapacityAndFailsOneRowBeyond) {
@@ -176,7 +176,7 @@ TEST(AspectsLoader, HoldsTheListCapacityAndFailsOneRowBeyond) {
   for (std::size_t i = 0; i < kListCapacity; ++i) body += row("kA", "a") + "\r\n";
   Loaded full(body);
   ASSERT_TRUE(full.load());
-  EXPECT_EQ(full.t.session.aspectList.size(), kListCapacity);
+  EXPECT_EQ(full.t.lists.aspectList.size(), kListCapacity);
   EXPECT_EQ(full.at(kListCapacity - 1).fieldID, static_cast<int>(5000 + kListCapacity - 1));
 
   Loaded over(body + row("kOver", "o") + "\r\n");
@@ -188,7 +188,13 @@ TEST(AspectsLoader, HoldsTheListCapacityAndFailsOneRowBeyond) {
     EXPECT_EQ(e.file(), over.path);
     EXPECT_EQ(e.line(), static_cast<int>(kListCapacity + 2));
   }
-  EXPECT_EQ(over.t.session.aspectList.size(), kListCapacity);
+  EXPECT_EQ(over.t.lists.aspectList.size(), kListCapacity);
+}
+
+// The stored name as a string of its own.
+std::string storedAspectName(std::string_view name) {
+  TextArena texts;
+  return std::string(storeAspectName(name, texts));
 }
 
 TEST(StoredAspectName, CutsBeforeAndAfterDoublingAndNeverLeavesAHalfPair) {

@@ -1,5 +1,10 @@
-// mervox-cli as a user meets it: usage, exit statuses and the error line.
+// mervox-cli as a user meets it: usage, exit statuses, the error line, and the
+// options that builds and CI use (lint, --check with --diff, --if-changed, --diagnostics).
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
 
 #include "support/test_support.h"
 
@@ -195,6 +200,131 @@ TEST(Cli, AnErrorLineKeepsItsNulBytes) {
     std::string last = r.err.substr(r.err.rfind("mervox-cli: "));
     EXPECT_EQ(last, "mervox-cli: aspects.tab:2: Improper file format for boolean in " + name + "; got: " + flag + ".\n");
   }
+}
+
+// A row with the four bound texts of set 0.
+std::string boundsRow(const std::string& id, const std::string& bounds) {
+  return id + "\tname\t1\t1\t1\t1\t1\t1\t" + bounds + "\t0\t0\tTRUE\tFALSE\tbag.x\t1\t0";
+}
+
+// One aspect of each type that the interface declares: a clean table.
+std::string cleanTable() {
+  return test::crlf({kHeader, row("kSoilPatchA"), row("kWeatherA"), row("kPlantA"), row("kPlantZZDrawA"),
+                     row("kBagA")});
+}
+
+// The modification time of a file, to the nanosecond.
+std::filesystem::file_time_type stamp(const std::string& path) { return std::filesystem::last_write_time(path); }
+
+TEST(CiOptions, LintPrintsEachFindingByLineThenASummary) {
+  TempDir dir;
+  dir.write("aspects.tab", cleanTable());
+  auto clean = runCommand(cli() + " lint", dir.path());
+  EXPECT_EQ(clean.status, 0) << clean.err;
+  EXPECT_EQ(clean.out, "aspects.tab: no warnings (5 rows)\n");
+  EXPECT_EQ(clean.err, "");
+
+  dir.write("t/a.tab", test::crlf({kHeader, boundsRow("kSoilPatchA", "0\t0,5\t0\t0"), row("kWeatherA"), row("kPlantA"),
+                                   boundsRow("kBagA", "x\t0\t0\t0")}));
+  auto found = runCommand(cli() + " lint --aspects t/a.tab", dir.path());
+  EXPECT_EQ(found.status, 1);
+  EXPECT_EQ(found.out,
+            "t/a.tab:1: warning: the table has no Drawing plant aspect: the interface declares "
+            "DrawingPlant_directTransferField all the same, and fpc rejects it without its body (forward declaration "
+            "not solved)\n"
+            "t/a.tab:2: warning: column 10 (bound 2 of set 0): \"0,5\" is not a number with the decimal separator "
+            "\".\" in force, and becomes 0.0 (with \",\" it would be 0.5)\n"
+            "t/a.tab:5: warning: column 9 (bound 1 of set 0): \"x\" is not a number with the decimal separator \".\" "
+            "in force, and becomes 0.0\n"
+            "t/a.tab: 3 warnings (4 rows)\n");
+  EXPECT_EQ(found.err, "");
+
+  // A table that cannot be read fails like any job, with its place.
+  dir.write("bad.tab", test::crlf({kHeader, row("kBagA"), "kBagB\tb\tx"}));
+  auto bad = runCommand(cli() + " lint --aspects bad.tab", dir.path());
+  EXPECT_EQ(bad.status, 1);
+  EXPECT_EQ(bad.out, "");
+  EXPECT_EQ(bad.err, "mervox-cli: bad.tab:3: Invalid numeric input.\n");
+  auto verbose = runCommand(cli() + " lint -v", dir.path());
+  EXPECT_EQ(verbose.err, "Starting...\nLoading aspects from tab file...\nChecking the table...\n");
+}
+
+TEST(CiOptions, IfChangedLeavesUnchangedUnitsUntouched) {
+  TempDir dir;
+  dir.write("aspects.tab", cleanTable());
+  ASSERT_EQ(runCommand(cli() + " generate-code", dir.path()).status, 0);
+  const std::string keys = dir.file("ugenkeys.pas");
+  std::filesystem::last_write_time(keys, stamp(keys) - std::chrono::hours(24));
+  const auto before = stamp(keys);
+  const std::string bytes = test::readBytes(keys);
+  auto r = runCommand(cli() + " generate-code --if-changed -v", dir.path());
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.err.find("\nugenkeys.pas: unchanged, left untouched\n"), std::string::npos) << r.err;
+  EXPECT_EQ(stamp(keys), before);
+  EXPECT_EQ(test::readBytes(keys), bytes);
+  // A changed table rewrites the units that change, and only them.
+  dir.write("aspects.tab", test::crlf({kHeader, row("kSoilPatchA"), row("kWeatherA"), row("kPlantA"),
+                                       row("kPlantZZDrawA"), row("kBagB")}));
+  std::filesystem::last_write_time(dir.file("ugen_sky.pas"), before);
+  r = runCommand(cli() + " generate-code --if-changed", dir.path());
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_NE(stamp(keys), before);
+  EXPECT_NE(test::readBytes(keys).find("kBagB"), std::string::npos);
+  EXPECT_EQ(stamp(dir.file("ugen_sky.pas")), before);
+  // The read-only guard and its message hold as without the option.
+  test::makeReadOnly(keys);
+  r = runCommand(cli() + " generate-code --if-changed", dir.path());
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "mervox-cli: File ugenkeys.pas is read-only.\n");
+}
+
+TEST(CiOptions, CheckForTheHintsJobsComparesTheirOutput) {
+  TempDir dir;
+  dir.write("aspects.tab", cleanTable());
+  dir.write("asphints.tab", test::crlf({"FieldID\tname\thint", "kBagA\tBag A\tthe bag's first"}));
+  auto missing = runCommand(cli() + " merge-hints --check aspects.tab asphints.tab", dir.path());
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.out, "newhints.tab\n");
+  EXPECT_FALSE(test::fileExists(dir.file("newhints.tab")));
+  ASSERT_EQ(runCommand(cli() + " merge-hints aspects.tab asphints.tab", dir.path()).status, 0);
+  auto same = runCommand(cli() + " merge-hints --check aspects.tab asphints.tab", dir.path());
+  EXPECT_EQ(same.status, 0);
+  EXPECT_EQ(same.out, "");
+  dir.write("asphints.tab", test::crlf({"FieldID\tname\thint", "kBagA\tBag A\tthe bag"}));
+  auto diff = runCommand(cli() + " merge-hints --check --diff aspects.tab asphints.tab", dir.path());
+  EXPECT_EQ(diff.status, 1);
+  EXPECT_EQ(diff.out,
+            "newhints.tab\n--- newhints.tab\n+++ newhints.tab\n@@ -3,4 +3,4 @@\n kWeatherA\tname\t\r\n"
+            " kPlantA\tname\t\r\n kPlantZZDrawA\tname\t\r\n-kBagA\tBag A\tthe bag's first\r\n+kBagA\tBag A\tthe bag\r\n");
+  auto usage = runCommand(cli() + " merge-hints --diff aspects.tab asphints.tab", dir.path());
+  EXPECT_EQ(usage.status, 2);
+}
+
+TEST(CiOptions, ReportsGiveTheirFindingsWithPlaces) {
+  TempDir dir;
+  dir.write("aspects.tab", cleanTable());
+  dir.write("groups.tab", test::crlf({"group\tid\tx", "g\tkSoilPatchA\t-", "g\tkWeatherA\t-", "g\tkPlantA\t-",
+                                      "g\tkPlantZZDrawA\t-", "g\tkGone\t-"}));
+  auto plain = runCommand(cli() + " group-report", dir.path());
+  ASSERT_EQ(plain.status, 0);
+  const std::string report = test::readBytes(dir.file("asp_grp.txt"));
+  const std::string findings = "aspects.tab:6: not in groups.tab: kBagA\ngroups.tab:6: not in aspects.tab: kGone\n";
+  auto noted = runCommand(cli() + " group-report --diagnostics", dir.path());
+  EXPECT_EQ(noted.status, 0);
+  EXPECT_EQ(noted.err, findings);
+  EXPECT_EQ(test::readBytes(dir.file("asp_grp.txt")), report);
+  auto check = runCommand(cli() + " group-report --check", dir.path());
+  EXPECT_EQ(check.status, 1);
+  EXPECT_EQ(check.err, findings);
+  EXPECT_EQ(check.out, "");
+  dir.write("groups.tab", test::crlf({"group\tid\tx", "g\tkSoilPatchA\t-", "g\tkWeatherA\t-", "g\tkPlantA\t-",
+                                      "g\tkPlantZZDrawA\t-", "g\tkBagA\t-"}));
+  std::remove(dir.file("asp_grp.txt").c_str());
+  auto clean = runCommand(cli() + " group-report --check", dir.path());
+  EXPECT_EQ(clean.status, 0) << clean.err;
+  EXPECT_EQ(clean.err, "");
+  EXPECT_FALSE(test::fileExists(dir.file("asp_grp.txt")));
 }
 
 }  // namespace

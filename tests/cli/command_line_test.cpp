@@ -112,10 +112,15 @@ TEST(CommandLine, TheHelpNamesFilesAndFoldersAndEndsWithExitStatusesAndAnExample
     ASSERT_NE(example, std::string::npos) << help;
     EXPECT_EQ(help.find('\n', example + 11), help.size() - 1) << "one example, and it ends the help: " << help;
   }
-  EXPECT_NE(helps[0].find("\n  generate-code [--aspects FILE] [--output-dir DIR] [--check] [-v]\n"), std::string::npos);
-  EXPECT_NE(helps[0].find("\n  aspect-report [--aspects FILE] [--output-dir DIR] [-v] [UHRECS UHSKETCH UHSACK]\n"),
+  EXPECT_NE(helps[0].find("\n  generate-code [--aspects FILE] [--output-dir DIR] [--check] [--diff] [--if-changed] "
+                          "[-v]\n"),
             std::string::npos);
-  EXPECT_NE(helps[0].find("\n  component-hints [-v] SOURCE_DIR HINTS_FILE\n"), std::string::npos);
+  EXPECT_NE(helps[0].find("\n  aspect-report [--aspects FILE] [--output-dir DIR] [--diagnostics] [--check] [--diff] "
+                          "[--if-changed] [-v] [UHRECS UHSKETCH UHSACK]\n"),
+            std::string::npos);
+  EXPECT_NE(helps[0].find("\n  component-hints [--check] [--diff] [--if-changed] [-v] SOURCE_DIR HINTS_FILE\n"),
+            std::string::npos);
+  EXPECT_NE(helps[0].find("\n  lint [--aspects FILE] [-v]\n"), std::string::npos);
   EXPECT_NE(helps[0].find("\n      --output-dir DIR  "), std::string::npos);
   EXPECT_NE(helps[0].find("\n  -v, --verbose  "), std::string::npos);
   // Each command's help lists each of its options.

@@ -1,6 +1,7 @@
 #include "codegen/codegen_fixture.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "codegen/banner_settings.h"
 #include "codegen/code_generator.h"
@@ -34,7 +35,7 @@ std::vector<AspectRow> numberedRows(const std::string& prefix, int count, int tr
   return rows;
 }
 
-void CodegenRun::generate() { generateCode(run.session); }
+void CodegenRun::generate() { generateCode(run.session, run.lists, {}); }
 
 std::vector<std::string> CodegenRun::unitLines(const std::string& fileName) const {
   return crlfLines(unit(fileName));
@@ -56,6 +57,15 @@ std::vector<std::string> unitHead(const std::string& unitName, const std::string
 
 void append(std::vector<std::string>& lines, const std::vector<std::string>& more) {
   lines.insert(lines.end(), more.begin(), more.end());
+}
+
+bool fpcInstalled() { return std::system("fpc -iV > /dev/null 2>&1") == 0; }
+
+int compileHostProgram(const std::string& dir) {
+  const std::string stubs = std::string(MERVOX_SOURCE_DIR) + "/tests/codegen/pascal_stubs";
+  const std::string command = "fpc -Mdelphi -FU" + dir + " -FE" + dir + " -Fu" + stubs + " -Fu" + dir + " " + stubs +
+                              "/ugentest.pas > " + dir + "/fpc.log 2>&1";
+  return std::system(command.c_str());
 }
 
 int countLines(const std::vector<std::string>& lines, const std::string& text) {

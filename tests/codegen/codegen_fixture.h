@@ -1,5 +1,6 @@
-// A code generation run in a temporary folder: the aspects table is written
-// beside a pretend executable, the units land in the same folder.
+// A code generation run in a test folder (in memory unless a disk is asked
+// for): the aspects table is written beside a pretend executable, the units
+// land in the same folder.
 #pragma once
 
 #include <string>
@@ -35,16 +36,16 @@ inline const std::vector<std::string> kUnitFiles = {"ugenkeys.pas", "ugen_sky.pa
 
 class CodegenRun {
  public:
-  CodegenRun() : run(dir.path(), dir.file("mervox")) {}
+  explicit CodegenRun(TestFolder::Kind kind = TestFolder::inMemory) : dir(kind), run(dir, dir.file("mervox")) {}
   explicit CodegenRun(const std::vector<AspectRow>& rows) : CodegenRun() { writeTable(rows); }
 
   void writeTable(const std::vector<AspectRow>& rows) { dir.write("aspects.tab", aspectsTable(rows)); }
   void generate();
-  std::string unit(const std::string& fileName) const { return readBytes(dir.file(fileName)); }
+  std::string unit(const std::string& fileName) const { return dir.read(dir.file(fileName)); }
   // The lines of a unit without their CR LF.
   std::vector<std::string> unitLines(const std::string& fileName) const;
 
-  TempDir dir;
+  TestFolder dir;
   TestSession run;
 };
 
@@ -53,6 +54,13 @@ std::vector<std::string> unitHead(const std::string& unitName, const std::string
 
 // Lines appended to lines.
 void append(std::vector<std::string>& lines, const std::vector<std::string>& more);
+
+// Whether Free Pascal's compiler runs here.
+bool fpcInstalled();
+// Compiles the host program of the compile tests, with the units generated
+// into dir and the stand-ins of the host's units, into dir; the compiler's
+// exit status (0: it compiled). Its messages go to dir/fpc.log.
+int compileHostProgram(const std::string& dir);
 
 // Counts the lines equal to text.
 int countLines(const std::vector<std::string>& lines, const std::string& text);

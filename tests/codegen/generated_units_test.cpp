@@ -232,8 +232,8 @@ TEST(GeneratedUnits, EmptyTableStillWritesTheFrame) {
 }
 
 TEST(GeneratedUnits, LeadingAspectsWithoutObjectTypeHaveConstantsOnly) {
-  // Settled: object-type-0 aspects before every other get no transfer entry,
-  // and their transfer type (0 here) is not checked.
+  // Aspects of object type 0 that stand before every other aspect get no
+  // transfer entry, and their transfer type (0 here) is not checked.
   CodegenRun gen({{.id = "kOddOne", .access = "odd.one", .transfer = 0},
                   {.id = "kBagCount", .access = "bag.count", .transfer = 1}});
   gen.generate();

@@ -10,18 +10,11 @@
 namespace mervox::test {
 namespace {
 
-const std::string kStubs = std::string(MERVOX_SOURCE_DIR) + "/tests/codegen/pascal_stubs";
-
-bool fpcInstalled() { return std::system("fpc -iV > /dev/null 2>&1") == 0; }
-
 // Compiles and runs the host program in dir; returns what it printed (the
 // number of aspects created), or fails the test with the compiler's output.
 std::string compileAndRun(const std::string& dir) {
-  std::string log = dir + "/fpc.log";
-  std::string command = "fpc -Mdelphi -FU" + dir + " -FE" + dir + " -Fu" + kStubs + " -Fu" + dir + " " + kStubs +
-                        "/ugentest.pas > " + log + " 2>&1";
-  int status = std::system(command.c_str());
-  EXPECT_EQ(status, 0) << readBytes(log);
+  int status = compileHostProgram(dir);
+  EXPECT_EQ(status, 0) << readBytes(dir + "/fpc.log");
   if (status != 0) return {};
   std::string output = dir + "/ugentest.out";
   EXPECT_EQ(std::system((dir + "/ugentest > " + output).c_str()), 0);
@@ -39,11 +32,11 @@ std::string exampleTable() { return readBytes(std::string(MERVOX_SOURCE_DIR) + "
 
 TEST(PascalCompile, ExampleTableCompiles) {
   if (!fpcInstalled()) GTEST_SKIP() << "fpc is not installed";
-  CodegenRun gen;
+  CodegenRun gen(TestFolder::onDisk);  // fpc reads the units from the disk
   gen.dir.write("aspects.tab", exampleTable());
   gen.generate();
   ASSERT_EQ(gen.run.status.last(), "Finished. Close window to quit.");
-  EXPECT_EQ(compileAndRun(gen.dir.path()), createdCount(gen.run.session.aspectList));
+  EXPECT_EQ(compileAndRun(gen.dir.path()), createdCount(gen.run.lists.aspectList));
 }
 
 TEST(PascalCompile, ApostrophesInNamesAndAccessesGiveClosedLiterals) {
@@ -52,7 +45,7 @@ TEST(PascalCompile, ApostrophesInNamesAndAccessesGiveClosedLiterals) {
   std::string longName(79, 'n');
   longName += "'s";
   // The interface declares five transfer procedures: the example table has them all.
-  CodegenRun gen;
+  CodegenRun gen(TestFolder::onDisk);  // fpc reads the units from the disk
   gen.dir.write("aspects.tab",
                 exampleTable() + crlf({tabLine({.id = "kBagItemX", .access = "bag.items['x'].numItems",
                                                 .transfer = 1, .name = longName}),
@@ -60,7 +53,7 @@ TEST(PascalCompile, ApostrophesInNamesAndAccessesGiveClosedLiterals) {
                                                 .transfer = 2, .name = "it's"})}));
   gen.generate();
   ASSERT_EQ(gen.run.status.last(), "Finished. Close window to quit.");
-  EXPECT_EQ(compileAndRun(gen.dir.path()), createdCount(gen.run.session.aspectList));
+  EXPECT_EQ(compileAndRun(gen.dir.path()), createdCount(gen.run.lists.aspectList));
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 
 #include "codegen/codegen_fixture.h"
 #include "textio/error.h"
@@ -42,7 +41,7 @@ TEST(CodegenRunProtocol, StatusTextsInOrderAndSevenUnits) {
   CodegenRun gen(oneOfEach());
   gen.generate();
   EXPECT_EQ(gen.run.status.texts, kAllStatusTexts);
-  for (const auto& file : kUnitFiles) EXPECT_TRUE(fileExists(gen.dir.file(file))) << file;
+  for (const auto& file : kUnitFiles) EXPECT_TRUE(gen.dir.exists(gen.dir.file(file))) << file;
   EXPECT_TRUE(gen.run.messages.shown.empty());
 }
 
@@ -50,7 +49,7 @@ TEST(CodegenRunProtocol, CancelledDialogWritesNothing) {
   CodegenRun gen;  // no aspects.tab beside the program, and the dialog is cancelled
   gen.generate();
   EXPECT_EQ(gen.run.status.texts, std::vector<std::string>{"Starting..."});
-  EXPECT_TRUE(listFiles(gen.dir.path()).empty());
+  EXPECT_TRUE(gen.dir.list(gen.dir.path()).empty());
 }
 
 TEST(CodegenRunProtocol, ReadOnlyUnitsAreSkippedAndTheRunGoesOn) {
@@ -67,17 +66,17 @@ TEST(CodegenRunProtocol, ReadOnlyUnitsAreSkippedAndTheRunGoesOn) {
     SCOPED_TRACE(c.readOnly);
     CodegenRun gen(oneOfEach());
     std::string path = gen.dir.write(c.readOnly, "old");
-    makeReadOnly(path);
+    gen.dir.makeReadOnly(path);
     gen.generate();
     ASSERT_EQ(gen.run.messages.shown.size(), 1u);
     EXPECT_EQ(gen.run.messages.shown[0].first, "mervox");
     EXPECT_EQ(gen.run.messages.shown[0].second, "File " + c.readOnly + " is read-only.");
-    EXPECT_EQ(readBytes(path), "old");
+    EXPECT_EQ(gen.dir.read(path), "old");
     EXPECT_EQ(gen.run.status.last(), "Finished. Close window to quit.");
     for (const auto& file : kUnitFiles) {
       if (file == c.readOnly) continue;
       bool skipped = std::find(c.notWritten.begin(), c.notWritten.end(), file) != c.notWritten.end();
-      EXPECT_EQ(fileExists(gen.dir.file(file)), !skipped) << file;
+      EXPECT_EQ(gen.dir.exists(gen.dir.file(file)), !skipped) << file;
     }
   }
 }
@@ -88,12 +87,12 @@ TEST(CodegenRunProtocol, UnwritableSecondSoilUnitStopsTheRun) {
 
   CodegenRun gen(oneOfEach());
   // A directory of that name cannot be replaced, for root too.
-  std::filesystem::create_directory(gen.dir.file("ugen_g2.pas"));
+  gen.dir.makeDirectory("ugen_g2.pas");
   std::string file;
   EXPECT_EQ(runError(gen, &file), "File access denied");
   EXPECT_EQ(file, gen.dir.file("ugen_g2.pas"));
   EXPECT_EQ(gen.unit("ugen_g1.pas"), reference.unit("ugen_g1.pas"));
-  EXPECT_FALSE(fileExists(gen.dir.file("ugen_g3.pas")));
+  EXPECT_FALSE(gen.dir.exists(gen.dir.file("ugen_g3.pas")));
   EXPECT_EQ(gen.run.status.last(), "Writing soil aspects...");
 }
 
@@ -121,7 +120,7 @@ TEST(CodegenRunProtocol, BadTransferTypeStopsTheRunAtItsEntry) {
     ASSERT_GE(keys.size(), tail.size());
     EXPECT_EQ(keys.substr(keys.size() - tail.size()), tail);
     EXPECT_EQ(gen.unit("ugen_sky.pas"), "previous");
-    EXPECT_FALSE(fileExists(gen.dir.file("ugen_crp.pas")));
+    EXPECT_FALSE(gen.dir.exists(gen.dir.file("ugen_crp.pas")));
     EXPECT_EQ(gen.run.status.last(), "Writing constants and transfer fields...");
   }
 }
@@ -175,7 +174,7 @@ TEST(CodegenRunProtocol, WriteErrorCarriesTheNameOfTheWriterThenRunning) {
     EXPECT_EQ(runError(gen, &file), section.writerPrefix + "Disk full");
     EXPECT_EQ(file, gen.dir.file("ugenkeys.pas"));
     EXPECT_EQ(gen.unit("ugenkeys.pas"), good.substr(0, full - kBuffer));
-    EXPECT_FALSE(fileExists(gen.dir.file("ugen_sky.pas")));
+    EXPECT_FALSE(gen.dir.exists(gen.dir.file("ugen_sky.pas")));
     EXPECT_EQ(gen.run.status.last(), "Writing constants and transfer fields...");
   }
 

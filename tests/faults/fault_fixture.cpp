@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "app/record_lists.h"
 #include "cli/job_run.h"
 #include "codegen/code_generator.h"
 #include "hints/component_hints.h"
@@ -128,42 +129,31 @@ test::CommandResult runCli(const Workspace& ws, Job job, const std::string& extr
 
 test::CommandResult runInSession(const Workspace& ws, Job job, FileLayer& files) {
   std::string dir = ws.path() + "/";
+  auto at = [&](const std::string& name) { return InputFile::at(dir + name); };
   test::CommandResult result;
   testing::internal::CaptureStderr();
   {
     cli::JobRun run(false, ws.path(), files);
-    auto& paths = run.chooser.paths;
+    RecordLists lists;
     std::function<void(Session&)> function;
     switch (job) {
-      case Job::generateCode:
-        paths[FileRole::aspects] = dir + "aspects.tab";
-        function = generateCode;
-        break;
+      case Job::generateCode: function = [&](Session& s) { generateCode(s, lists, at("aspects.tab")); }; break;
       case Job::aspectReport:
-        paths[FileRole::aspects] = dir + "aspects.tab";
-        for (const char* source : {"uhrecs.pas", "uhsketch.pas", "uhsack.pas"})
-          run.chooser.pascalSources[source] = dir + source;
-        function = generateReport;
+        function = [&](Session& s) {
+          generateAspectReport(s, lists, {at("aspects.tab"), {at("uhrecs.pas"), at("uhsketch.pas"), at("uhsack.pas")}});
+        };
         break;
       case Job::groupReport:
-        paths[FileRole::aspects] = dir + "aspects.tab";
-        paths[FileRole::groups] = dir + "groups.tab";
-        function = generateGroupAspectsReport;
+        function = [&](Session& s) { generateGroupAspectsReport(s, lists, {at("aspects.tab"), at("groups.tab")}); };
         break;
       case Job::componentHints:
-        paths[FileRole::componentSource] = dir + "forms/";
-        paths[FileRole::componentHints] = dir + "forms/controls.tab";
-        function = generateComponentsList;
+        function = [&](Session& s) { generateComponentsList(s, {at("forms/"), at("forms/controls.tab")}); };
         break;
       case Job::mergeHints:
-        paths[FileRole::mergeAspects] = dir + "aspects.tab";
-        paths[FileRole::mergeHints] = dir + "asphints.tab";
-        function = mergeTwoAspectHintFiles;
+        function = [&](Session& s) { mergeTwoAspectHintFiles(s, {at("aspects.tab"), at("asphints.tab")}); };
         break;
       case Job::helpFile:
-        paths[FileRole::helpGroups] = dir + "groups.tab";
-        paths[FileRole::helpHints] = dir + "asphints.tab";
-        function = generateAspectsHelpFile;
+        function = [&](Session& s) { generateAspectsHelpFile(s, {at("groups.tab"), at("asphints.tab")}); };
         break;
     }
     result.status = run.run(function);

@@ -70,7 +70,7 @@ void FrontEndTest::fileDialog() {
     static_cast<QDialog*>(box)->accept();
   });
   std::string cwd = QDir::currentPath().toStdString();
-  std::optional<std::string> chosen = chooser.choose(FileRole::aspects, state);
+  std::optional<std::string> chosen = chooser.choose(state);
   QVERIFY(seen);
   QCOMPARE(chosen.value_or("(cancelled)"), tables + "/other.tab");
   QCOMPARE(QDir::currentPath().toStdString(), cwd);  // the process's directory never moves
@@ -80,7 +80,7 @@ void FrontEndTest::fileDialogCancel() {
   test::TempDir dir;
   gui::QtFileChooser chooser(nullptr, [&] { return dir.path(); });
   test::whenModalShown([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
-  QVERIFY(!chooser.choose(FileRole::groups, {"groups.tab", "t", "Tab files (*.tab)|*.tab", 0}));
+  QVERIFY(!chooser.choose({"groups.tab", "t", "Tab files (*.tab)|*.tab", 0}));
 }
 
 void FrontEndTest::windowDialogInCurrentDirectory() {

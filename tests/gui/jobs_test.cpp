@@ -120,7 +120,7 @@ void JobsTest::aspectsBesideExecutableNeedNoDialog() {
   w.dir.write("bin/aspects.tab", twoAspects());
   w.click(Control::generateCode);
   QVERIFY(w.chooser.shown.empty());
-  QCOMPARE(w.form->session().aspectList.size(), std::size_t(2));
+  QCOMPARE(w.form->lists().aspectList.size(), std::size_t(2));
   QVERIFY(allExist(w.workDir(), kUnits));
 }
 
@@ -129,7 +129,6 @@ void JobsTest::dialogWhenAspectsAreMissing() {
   w.click(Control::generateCode);
   QCOMPARE(w.chooser.shown.size(), std::size_t(1));
   const OpenDialogState& dialog = w.chooser.shown[0].dialog;
-  QCOMPARE(w.chooser.shown[0].role, FileRole::aspects);
   QCOMPARE(dialog.title, std::string("Choose an aspects tab file to read the aspects from"));
   QCOMPARE(dialog.fileName, std::string("aspects.tab"));
   QCOMPARE(dialog.filter, std::string("Tab files (*.tab)|*.tab"));
@@ -146,15 +145,15 @@ void JobsTest::cancelLeavesStartingAndLists() {
     for (const HbAspect& r : list) records.push_back(&r);
     return records;
   };
-  const std::vector<const HbAspect*> before = recordsOf(w.form->session().aspectList);
+  const std::vector<const HbAspect*> before = recordsOf(w.form->lists().aspectList);
   QCOMPARE(before.size(), std::size_t(2));
   w.chooser.answer(std::nullopt);
   w.click(Control::generateCode);
   QCOMPARE(w.chooser.shown.size(), std::size_t(2));
   QCOMPARE(w.status(), QStringLiteral("Starting..."));
-  QVERIFY(recordsOf(w.form->session().aspectList) == before);
-  QVERIFY(w.form->session().variableList.empty() && w.form->session().matchedList.empty() &&
-          w.form->session().groupList.empty());
+  QVERIFY(recordsOf(w.form->lists().aspectList) == before);
+  QVERIFY(w.form->lists().variableList.empty() && w.form->lists().matchedList.empty() &&
+          w.form->lists().groupList.empty());
   QVERIFY(w.errors.shown.empty() && w.messages.shown.empty());
 }
 
@@ -175,7 +174,7 @@ void JobsTest::noChangeDirStaysAfterGroupsDialog() {
   w.click(Control::generateGroupAspectsReport);
   QCOMPARE(w.status(), QStringLiteral("File asp_grp.txt written."));
   QCOMPARE(w.chooser.shown.size(), std::size_t(1));
-  QCOMPARE(w.chooser.shown[0].role, FileRole::groups);
+  QCOMPARE(w.chooser.shown[0].dialog.title, std::string("Choose a groups tab file to read groups from"));
   QVERIFY(test::fileExists(w.workFile("asp_grp.txt")));
 
   // A later aspects dialog keeps the option the groups dialog added: the units
@@ -201,7 +200,7 @@ void JobsTest::readOnlyGroupReport() {
   QCOMPARE(w.messages.shown[0].first, std::string("mervox"));
   QCOMPARE(w.messages.shown[0].second, std::string("File asp_grp.txt is read-only."));
   QVERIFY(w.chooser.shown.empty());
-  QVERIFY(w.form->session().aspectList.empty());
+  QVERIFY(w.form->lists().aspectList.empty());
   QCOMPARE(w.status(), QStringLiteral("Click on a button to start."));
   QCOMPARE(test::readBytes(report), std::string("old report\r\n"));
 }
@@ -217,7 +216,7 @@ void JobsTest::errorBox() {
   QCOMPARE(w.errors.shown[0].text, std::string("Problem in file input."));
   QCOMPARE(w.errors.shown[0].details, table + ":3");
   QCOMPARE(w.status(), QStringLiteral("Loading aspects from tab file..."));
-  QCOMPARE(w.form->session().aspectList.size(), std::size_t(1));  // what was read before the error stays
+  QCOMPARE(w.form->lists().aspectList.size(), std::size_t(1));  // what was read before the error stays
 
   // The window stays usable. A message is cut at 255 bytes and then gets its
   // full stop, also when it ends in one already.
@@ -264,7 +263,7 @@ void JobsTest::recordsReleasedOnce() {
     w.dir.write("work/uhsack.pas", pascalBlock({}));
     w.click(Control::generateReport);
     QCOMPARE(w.status(), QStringLiteral("File asp_rep.txt written."));
-    Session& s = w.form->session();
+    RecordLists& s = w.form->lists();
     QVERIFY(!s.matchedList.empty());
     // Records are held in tables, one a file, that the lists refer to.
     std::map<const HbAspect*, long> references;
@@ -302,7 +301,7 @@ void JobsTest::overlappingClicksAreIgnored() {
   QVERIFY(!w.form->jobRunning());
   QVERIFY(w.form->isVisible());
   QVERIFY(!test::fileExists(w.workFile("asp_grp.txt")));
-  QVERIFY(w.form->session().groupList.empty());
+  QVERIFY(w.form->lists().groupList.empty());
   QCOMPARE(w.status(), QStringLiteral("Finished. Close window to quit."));
   // Once the job has ended, the buttons work again.
   w.click(Control::generateGroupAspectsReport);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "hints/component_classes.h"
 #include "hints/component_hints.h"
 #include "hints_job_fixture.h"
 #include "textio/paths.h"
@@ -12,7 +13,6 @@ namespace mervox {
 namespace {
 
 using test::crlf;
-using test::readBytes;
 
 const std::string kHeader = "form\ttype\tname\tshortHint\tlongHint";
 
@@ -26,12 +26,20 @@ TEST(ComponentClassName, TableAndOutOfRange) {
 
 class ComponentHintsTest : public test::HintsJobTest {
  protected:
+  explicit ComponentHintsTest(test::TestFolder::Kind kind = test::TestFolder::inMemory) : HintsJobTest(kind) {}
   // Runs the job on the folder "forms" with the given hints file.
   test::JobOutcome generate(const std::string& hintsPath) {
     return runJob(generateComponentsList, formsDir() + "any.pas", hintsPath);
   }
   std::string formsDir() const { return dir.path() + "/forms/"; }
   std::string controls() const { return formsDir() + "controls.tab"; }
+};
+
+// On the disk: links, the order of a real directory listing, and no
+// temporary file of the replacement left behind.
+class ComponentHintsOnDiskTest : public ComponentHintsTest {
+ protected:
+  ComponentHintsOnDiskTest() : ComponentHintsTest(test::TestFolder::onDisk) {}
 };
 
 struct ScanCase {
@@ -90,18 +98,18 @@ TEST_F(ComponentHintsTest, ScanRulesAndHints) {
        {("TAForm\tTButton\t" + longName + "\tshort\t").substr(0, 255) + "long hint"}},
   };
   for (const ScanCase& c : cases) {
-    std::filesystem::remove_all(formsDir());
+    dir.remove(formsDir());
     dir.write("forms/uform.pas", crlf(c.source));
     std::string hints = dir.write("hints.tab", crlf(c.hints));
     test::JobOutcome outcome = generate(hints);
     EXPECT_FALSE(outcome.failed) << c.what << ": " << outcome.message;
     std::vector<std::string> expected = {kHeader};
     expected.insert(expected.end(), c.rows.begin(), c.rows.end());
-    EXPECT_EQ(readBytes(controls()), crlf(expected)) << c.what;
+    EXPECT_EQ(dir.read(controls()), crlf(expected)) << c.what;
   }
 }
 
-TEST_F(ComponentHintsTest, ListsThePascalFilesInDirectoryOrder) {
+TEST_F(ComponentHintsOnDiskTest, ListsThePascalFilesInDirectoryOrder) {
   dir.write("forms/a.pas", crlf({"  TAForm = class(HbForm)", "    aButton: TButton;"}));
   dir.write("forms/B.PAS", crlf({"  TBForm = class(HbForm)", "    bEdit: TEdit;"}));
   dir.write("forms/.pas", crlf({"  THidden = class(HbForm)", "    hMemo: TMemo;"}));
@@ -118,21 +126,21 @@ TEST_F(ComponentHintsTest, ListsThePascalFilesInDirectoryOrder) {
                                                    {".pas", "THidden\tTMemo\thMemo\t(none)\t(none)"}};
   std::vector<std::string> expected = {kHeader};
   std::vector<std::string> statuses;
-  for (const DirectoryEntry& entry : PosixFileLayer().listDirectory(formsDir())) {
+  for (const DirectoryEntry& entry : dir.layer().listDirectory(formsDir())) {
     auto it = rows.find(entry.name);
     if (it == rows.end()) continue;
     expected.push_back(it->second);
     statuses.push_back("Looking at " + lowerAscii(formsDir() + entry.name));
   }
   statuses.push_back("File controls.tab written.");
-  EXPECT_EQ(readBytes(controls()), crlf(expected));
+  EXPECT_EQ(dir.read(controls()), crlf(expected));
   EXPECT_EQ(run.status.texts, statuses);
 }
 
 TEST_F(ComponentHintsTest, AFolderWithoutPascalFilesGivesTheHeaderAlone) {
   std::string notes = dir.write("forms/notes.txt", crlf({"  TNoForm = class(HbForm)", "    nButton: TButton;"}));
   ASSERT_FALSE(runJob(generateComponentsList, notes, dir.write("hints.tab", "")).failed);
-  EXPECT_EQ(readBytes(controls()), crlf({kHeader}));
+  EXPECT_EQ(dir.read(controls()), crlf({kHeader}));
   EXPECT_EQ(run.status.texts, std::vector<std::string>{"File controls.tab written."});
 }
 
@@ -142,13 +150,11 @@ TEST_F(ComponentHintsTest, DialogsAskForAPascalFileAndAHintsFile) {
   ASSERT_FALSE(runJob(generateComponentsList, formsDir() + "a.pas", hints).failed);
   ASSERT_EQ(run.chooser.shown.size(), 2u);
   const auto& source = run.chooser.shown[0];
-  EXPECT_EQ(source.role, FileRole::componentSource);
   EXPECT_EQ(source.dialog.title, "Choose a Pascal file to read all PAS files in directory");
   EXPECT_EQ(source.dialog.filter, "Pascal files (*.pas)|*.pas");
   EXPECT_EQ(source.dialog.options, unsigned(ofHideReadOnly | ofPathMustExist | ofFileMustExist));
   EXPECT_EQ(source.dialog.fileName, "");
   const auto& hintsDialog = run.chooser.shown[1];
-  EXPECT_EQ(hintsDialog.role, FileRole::componentHints);
   EXPECT_EQ(hintsDialog.dialog.title, "Choose an existing hints file to merge with the new file");
   EXPECT_EQ(hintsDialog.dialog.filter, "Tab files (*.tab)|*.tab");
   EXPECT_EQ(hintsDialog.dialog.fileName, formsDir() + "a.pas");  // not preset: the last choice stays
@@ -162,7 +168,7 @@ TEST_F(ComponentHintsTest, CancelWritesNothing) {
     dir.write("forms/a.pas", crlf({"  TAForm = class(HbForm)", "    aButton: TButton;"}));
     run.chooser.answers.clear();
     EXPECT_FALSE(runJob(generateComponentsList, first, second).failed);
-    EXPECT_FALSE(test::fileExists(controls())) << cancelled;
+    EXPECT_FALSE(dir.exists(controls())) << cancelled;
     EXPECT_TRUE(run.status.texts.empty()) << cancelled;
   }
 }
@@ -171,26 +177,26 @@ TEST_F(ComponentHintsTest, RoundTripWithControlsTabAsItsOwnHintsFile) {
   dir.write("forms/a.pas", crlf({"  TAForm = class(HbForm)", "    okButton: TButton;", "    nameEdit: TEdit;"}));
   std::string empty = dir.write("hints.tab", "");
   ASSERT_FALSE(generate(empty).failed);
-  EXPECT_EQ(readBytes(controls()), crlf({kHeader, "TAForm\tTButton\tokButton\t(none)\t(none)",
-                                         "TAForm\tTEdit\tnameEdit\t(none)\t(none)"}));
+  EXPECT_EQ(dir.read(controls()),
+            crlf({kHeader, "TAForm\tTButton\tokButton\t(none)\t(none)", "TAForm\tTEdit\tnameEdit\t(none)\t(none)"}));
   // Hints written by hand, then a component added and one removed.
   dir.write("forms/controls.tab", crlf({kHeader, "TAForm\tTButton\tokButton\tOK\tSaves and closes",
                                         "TAForm\tTEdit\tnameEdit\tName\tThe plant's name"}));
   dir.write("forms/a.pas", crlf({"  TAForm = class(HbForm)", "    okButton: TButton;", "    notesMemo: TMemo;"}));
   ASSERT_FALSE(generate(controls()).failed);
-  EXPECT_EQ(readBytes(controls()), crlf({kHeader, "TAForm\tTButton\tokButton\tOK\tSaves and closes",
-                                         "TAForm\tTMemo\tnotesMemo\t(none)\t(none)"}));
+  EXPECT_EQ(dir.read(controls()), crlf({kHeader, "TAForm\tTButton\tokButton\tOK\tSaves and closes",
+                                        "TAForm\tTMemo\tnotesMemo\t(none)\t(none)"}));
 }
 
 // Leftovers of a failed run in the folder: anything but the sources and controls.tab.
-std::vector<std::string> strayFiles(const std::string& folder) {
+std::vector<std::string> strayFiles(const test::TestFolder& dir, const std::string& folder) {
   std::vector<std::string> stray;
-  for (const std::string& name : test::listFiles(folder))
+  for (const std::string& name : dir.list(folder))
     if (name != "controls.tab" && name.find(".pas") == std::string::npos) stray.push_back(name);
   return stray;
 }
 
-TEST_F(ComponentHintsTest, FailuresLeaveTheOldControlsTabAsItWas) {
+TEST_F(ComponentHintsOnDiskTest, FailuresLeaveTheOldControlsTabAsItWas) {
   const std::string old = crlf({kHeader, "TAForm\tTButton\taButton\tOK\tHand-written hint"});
   struct Failure {
     const char* what;
@@ -206,14 +212,14 @@ TEST_F(ComponentHintsTest, FailuresLeaveTheOldControlsTabAsItWas) {
        "Disk full", true},
   };
   for (const Failure& failure : failures) {
-    std::filesystem::remove_all(formsDir());
+    dir.remove(formsDir());
     dir.write("forms/a.pas", crlf({"  TAForm = class(HbForm)", "    aButton: TButton;"}));
     dir.write("forms/b.pas", crlf({"  TBForm = class(HbForm)", "    bButton: TButton;"}));
     std::string target = dir.write("forms/controls.tab", old);
     std::string second;
-    for (const DirectoryEntry& entry : PosixFileLayer().listDirectory(formsDir()))
+    for (const DirectoryEntry& entry : dir.layer().listDirectory(formsDir()))
       if (entry.name.ends_with(".pas")) second = formsDir() + entry.name;
-    run.files = test::FaultyFiles();
+    run.files.clearFaults();
     failure.arrange(run.files, second);
     run.status.texts.clear();
 
@@ -221,21 +227,21 @@ TEST_F(ComponentHintsTest, FailuresLeaveTheOldControlsTabAsItWas) {
     EXPECT_TRUE(outcome.failed) << failure.what;
     EXPECT_EQ(outcome.message, failure.message) << failure.what;
     EXPECT_EQ(outcome.file, failure.namesControls ? target : second) << failure.what;
-    EXPECT_EQ(readBytes(target), old) << failure.what;
-    EXPECT_EQ(strayFiles(formsDir()), std::vector<std::string>{}) << failure.what;
+    EXPECT_EQ(dir.read(target), old) << failure.what;
+    EXPECT_EQ(strayFiles(dir, formsDir()), std::vector<std::string>{}) << failure.what;
     EXPECT_NE(run.status.last(), "File controls.tab written.") << failure.what;
   }
 }
 
-TEST_F(ComponentHintsTest, AReadOnlyControlsTabFailsBeforeAnythingIsWritten) {
+TEST_F(ComponentHintsOnDiskTest, AReadOnlyControlsTabFailsBeforeAnythingIsWritten) {
   dir.write("forms/a.pas", crlf({"  TAForm = class(HbForm)", "    aButton: TButton;"}));
   std::string target = dir.write("forms/controls.tab", "old");
-  test::makeReadOnly(target);
+  dir.makeReadOnly(target);
   test::JobOutcome outcome = generate(dir.write("hints.tab", ""));
   EXPECT_EQ(outcome.message, "File access denied");
   EXPECT_EQ(outcome.file, target);
-  EXPECT_EQ(readBytes(target), "old");
-  EXPECT_EQ(strayFiles(formsDir()), std::vector<std::string>{});
+  EXPECT_EQ(dir.read(target), "old");
+  EXPECT_EQ(strayFiles(dir, formsDir()), std::vector<std::string>{});
   EXPECT_TRUE(run.status.texts.empty());  // no source was looked at
 }
 
@@ -253,17 +259,17 @@ TEST_F(ComponentHintsTest, HintsFileErrorsEndTheJobBeforeControlsTabIsCreated) {
       {crlf({row}) + "TAForm\tTButton\tb\tx\ry\r\n", "Problem in file input", 2},
   };
   for (const Case& c : cases) {
-    std::filesystem::remove(controls());
+    dir.remove(controls());
     std::string hints = dir.write("hints.tab", c.hints);
     test::JobOutcome outcome = generate(hints);
     EXPECT_EQ(outcome.message, c.message) << c.line;
     if (c.message.empty()) {
-      EXPECT_EQ(readBytes(controls()), crlf({kHeader, "TAForm\tTButton\taButton\tOK\tlong"}));
+      EXPECT_EQ(dir.read(controls()), crlf({kHeader, "TAForm\tTButton\taButton\tOK\tlong"}));
       continue;
     }
     EXPECT_EQ(outcome.file, hints);
     EXPECT_EQ(outcome.line, c.line);
-    EXPECT_FALSE(test::fileExists(controls()));
+    EXPECT_FALSE(dir.exists(controls()));
   }
 }
 

@@ -6,23 +6,24 @@
 #include <filesystem>
 #include <set>
 
-#include "aspects/field_reader.h"
 #include "hints/component_hints.h"
 #include "hints/help_file.h"
 #include "hints/hints_merge.h"
 #include "hints_job_fixture.h"
+#include "textio/tab_fields.h"
+#include "textio/text_routines.h"
 
 namespace mervox {
 namespace {
 
 namespace fs = std::filesystem;
-using test::readBytes;
 
 const std::string kExamples = std::string(MERVOX_SOURCE_DIR) + "/examples";
 
 class ExamplesTest : public test::HintsJobTest {
  protected:
-  ExamplesTest() {
+  // On the disk: a copy of the examples, and an RTF reader that reads the help file.
+  ExamplesTest() : HintsJobTest(test::TestFolder::onDisk) {
     fs::copy(kExamples, dir.path() + "/examples", fs::copy_options::recursive);
     root = dir.path() + "/examples/";
   }
@@ -31,9 +32,9 @@ class ExamplesTest : public test::HintsJobTest {
 
 TEST_F(ExamplesTest, ControlsTabCarriesItsHintsIntoTheNextRun) {
   const std::string controls = root + "forms/controls.tab";
-  const std::vector<std::string> earlier = test::crlfLines(readBytes(controls));
+  const std::vector<std::string> earlier = test::crlfLines(dir.read(controls));
   ASSERT_FALSE(runJob(generateComponentsList, root + "forms/uplant.pas", controls).failed);
-  const std::string first = readBytes(controls);
+  const std::string first = dir.read(controls);
   const std::vector<std::string> rows = test::crlfLines(first);
   const std::set<std::string> written(rows.begin(), rows.end());
 
@@ -50,7 +51,7 @@ TEST_F(ExamplesTest, ControlsTabCarriesItsHintsIntoTheNextRun) {
   EXPECT_EQ(run.status.last(), "File controls.tab written.");
 
   ASSERT_FALSE(runJob(generateComponentsList, root + "forms/uplant.pas", controls).failed);
-  EXPECT_EQ(readBytes(controls), first);
+  EXPECT_EQ(dir.read(controls), first);
 }
 
 std::string htmlText(const std::string& text) {

@@ -9,7 +9,6 @@ namespace mervox {
 namespace {
 
 using test::crlf;
-using test::readBytes;
 
 const std::string kGroupsHeader = "group\tfieldID\tcomment";
 const std::string kHintsHeader = "FieldID\tname\thint";
@@ -75,7 +74,7 @@ TEST_F(HelpFileTest, HeadingsAndParagraphs) {
   for (const HelpCase& c : cases) {
     test::JobOutcome outcome = generate(crlf(c.groups), crlf(c.hints));
     EXPECT_FALSE(outcome.failed) << c.what << ": " << outcome.message;
-    EXPECT_EQ(readBytes(helpFile()), kOpening + crlf(c.body) + "}\r\n") << c.what;
+    EXPECT_EQ(dir.read(helpFile()), kOpening + crlf(c.body) + "}\r\n") << c.what;
   }
 }
 
@@ -83,18 +82,16 @@ TEST_F(HelpFileTest, DialogsStatusTextsAndThePlaceOfTheHelpFile) {
   ASSERT_FALSE(generate(crlf({kGroupsHeader}), crlf({kHintsHeader})).failed);
   ASSERT_EQ(run.chooser.shown.size(), 2u);
   const auto& groups = run.chooser.shown[0];
-  EXPECT_EQ(groups.role, FileRole::helpGroups);
   EXPECT_EQ(groups.dialog.title, "Choose a Groups file to read groups from");
   EXPECT_EQ(groups.dialog.filter, "Tab files (*.tab)|*.tab");
   EXPECT_EQ(groups.dialog.fileName, "");
   EXPECT_EQ(groups.dialog.options, unsigned(ofHideReadOnly | ofPathMustExist | ofFileMustExist));
   const auto& hints = run.chooser.shown[1];
-  EXPECT_EQ(hints.role, FileRole::helpHints);
   EXPECT_EQ(hints.dialog.title, "Choose an aspect hints file for the aspect help");
   EXPECT_EQ(hints.dialog.fileName, dir.path() + "/groups/groups.tab");
   EXPECT_EQ(run.status.texts, (std::vector<std::string>{"Reading groups and hints . . . ", "Writing rtf file . . . ",
                                                          "File " + helpFile() + " written."}));
-  EXPECT_FALSE(test::fileExists(dir.path() + "/groups/asphelp.rtf"));
+  EXPECT_FALSE(dir.exists(dir.path() + "/groups/asphelp.rtf"));
 }
 
 TEST_F(HelpFileTest, AFailureWhileWritingStillEndsTheDocument) {
@@ -104,8 +101,7 @@ TEST_F(HelpFileTest, AFailureWhileWritingStillEndsTheDocument) {
   EXPECT_EQ(outcome.message, "Problem in file input");
   EXPECT_EQ(outcome.file, dir.path() + "/groups/groups.tab");
   EXPECT_EQ(outcome.line, 3);
-  EXPECT_EQ(readBytes(helpFile()),
-            kOpening + crlf({heading("Soil"), nameLine("Soil depth"), hintLine("Depth"), "}"}));
+  EXPECT_EQ(dir.read(helpFile()), kOpening + crlf({heading("Soil"), nameLine("Soil depth"), hintLine("Depth"), "}"}));
   EXPECT_EQ(run.status.last(), "File " + helpFile() + " written.");
 
   // A disk that fills up: the clean-up runs, and its own errors are not the one reported.
@@ -114,7 +110,7 @@ TEST_F(HelpFileTest, AFailureWhileWritingStillEndsTheDocument) {
   outcome = generate(crlf({kGroupsHeader, "Soil\tkDepth\tx"}), crlf(hints));
   EXPECT_EQ(outcome.message, "Disk full");
   EXPECT_EQ(outcome.file, helpFile());
-  EXPECT_EQ(readBytes(helpFile()), kOpening.substr(0, 30));
+  EXPECT_EQ(dir.read(helpFile()), kOpening.substr(0, 30));
   EXPECT_EQ(run.status.last(), "File " + helpFile() + " written.");
 }
 
@@ -134,13 +130,13 @@ TEST_F(HelpFileTest, AFailureBeforeTheHelpFileIsCreatedShowsNoCompletion) {
        crlf({kHintsHeader}) + test::repeatedLines("kA\tA\th", 16369), "List index out of bounds", 16370},
   };
   for (const Case& c : cases) {
-    run.files = test::FaultyFiles();
+    run.files.clearFaults();
     c.arrange(run.files);
     run.status.texts.clear();
     test::JobOutcome outcome = generate(crlf({kGroupsHeader, "Soil\tkA\tx"}), c.hints);
     EXPECT_EQ(outcome.message, c.message) << c.what;
     EXPECT_EQ(outcome.line, c.line) << c.what;
-    EXPECT_FALSE(test::fileExists(helpFile())) << c.what;
+    EXPECT_FALSE(dir.exists(helpFile())) << c.what;
     EXPECT_EQ(run.status.texts, std::vector<std::string>{"Reading groups and hints . . . "}) << c.what;
   }
 }
@@ -151,7 +147,7 @@ TEST_F(HelpFileTest, CancelWritesNothing) {
   EXPECT_FALSE(runJob(generateAspectsHelpFile, std::nullopt, hints).failed);
   run.chooser.answers.clear();
   EXPECT_FALSE(runJob(generateAspectsHelpFile, groups, std::nullopt).failed);
-  EXPECT_FALSE(test::fileExists(helpFile()));
+  EXPECT_FALSE(dir.exists(helpFile()));
   EXPECT_TRUE(run.status.texts.empty());
 }
 

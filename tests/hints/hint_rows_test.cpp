@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "aspects/field_reader.h"
 #include "hints/cut_text.h"
 #include "hints/hint.h"
 #include "textio/error.h"
 #include "textio/memory_file_layer.h"
+#include "textio/tab_fields.h"
 #include "textio/text_writer.h"
 
 namespace mervox {

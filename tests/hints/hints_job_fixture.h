@@ -1,4 +1,5 @@
-// Running one hints job over a temporary folder, answering its two dialogs.
+// Running one hints job over a test folder (in memory unless a disk is asked
+// for), answering its two dialogs.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -20,22 +21,25 @@ struct JobOutcome {
 
 class HintsJobTest : public ::testing::Test {
  protected:
-  HintsJobTest() : run(dir.path()) {}
+  explicit HintsJobTest(TestFolder::Kind kind = TestFolder::inMemory) : dir(kind), run(dir) {}
 
-  // Answers the two dialogs with first and second and runs the job.
-  JobOutcome runJob(void (*job)(Session&), std::optional<std::string> first, std::optional<std::string> second) {
+  // Runs the job as the window does, asking for both inputs, and answers the
+  // two dialogs with first and second.
+  template <typename Inputs>
+  JobOutcome runJob(void (*job)(Session&, const Inputs&), std::optional<std::string> first,
+                    std::optional<std::string> second) {
     run.chooser.answer(std::move(first));
     run.chooser.answer(std::move(second));
     JobOutcome outcome;
     try {
-      job(run.session);
+      job(run.session, Inputs{});
     } catch (const Error& e) {
       outcome = {true, e.message(), e.file(), e.line()};
     }
     return outcome;
   }
 
-  TempDir dir;
+  TestFolder dir;
   TestSession run;
 };
 

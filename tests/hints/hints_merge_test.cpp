@@ -9,17 +9,23 @@ namespace mervox {
 namespace {
 
 using test::crlf;
-using test::readBytes;
 
 const std::string kAspectsHeader = "fieldIDName\taspectName\tfieldType\tindexType";
 const std::string kHintsHeader = "FieldID\tname\thint";
 
 class HintsMergeTest : public test::HintsJobTest {
  protected:
+  explicit HintsMergeTest(test::TestFolder::Kind kind = test::TestFolder::inMemory) : HintsJobTest(kind) {}
   test::JobOutcome merge(const std::string& aspects, const std::string& hints) {
     return runJob(mergeTwoAspectHintFiles, dir.write("in/aspects.tab", aspects), dir.write("hints/asphints.tab", hints));
   }
   std::string newHints() const { return dir.path() + "/hints/newhints.tab"; }
+};
+
+// On the disk: no temporary file of the replacement is left behind.
+class HintsMergeOnDiskTest : public HintsMergeTest {
+ protected:
+  HintsMergeOnDiskTest() : HintsMergeTest(test::TestFolder::onDisk) {}
 };
 
 struct MergeCase {
@@ -59,7 +65,7 @@ TEST_F(HintsMergeTest, MergeRules) {
   for (const MergeCase& c : cases) {
     test::JobOutcome outcome = merge(crlf(c.aspects), crlf(c.hints));
     EXPECT_FALSE(outcome.failed) << c.what << ": " << outcome.message;
-    EXPECT_EQ(readBytes(newHints()), crlf(c.merged)) << c.what;
+    EXPECT_EQ(dir.read(newHints()), crlf(c.merged)) << c.what;
   }
 }
 
@@ -67,13 +73,11 @@ TEST_F(HintsMergeTest, DialogsAndStatusTexts) {
   ASSERT_FALSE(merge(crlf({kAspectsHeader}), crlf({kHintsHeader})).failed);
   ASSERT_EQ(run.chooser.shown.size(), 2u);
   const auto& aspects = run.chooser.shown[0];
-  EXPECT_EQ(aspects.role, FileRole::mergeAspects);
   EXPECT_EQ(aspects.dialog.fileName, "aspects.tab");
   EXPECT_EQ(aspects.dialog.title, "Choose an aspects file to use the IDs and names");
   EXPECT_EQ(aspects.dialog.filter, "Tab files (*.tab)|*.tab");
   EXPECT_EQ(aspects.dialog.options, unsigned(ofHideReadOnly | ofPathMustExist | ofFileMustExist));
   const auto& hints = run.chooser.shown[1];
-  EXPECT_EQ(hints.role, FileRole::mergeHints);
   EXPECT_EQ(hints.dialog.fileName, "asphints.tab");
   EXPECT_EQ(hints.dialog.title, "Choose an existing aspect hints file to use the hints");
   EXPECT_EQ(run.status.texts, (std::vector<std::string>{"Reading existing hints . . .", "Reading aspects . . .",
@@ -81,15 +85,15 @@ TEST_F(HintsMergeTest, DialogsAndStatusTexts) {
                                                          "File newhints.tab written."}));
 }
 
-TEST_F(HintsMergeTest, NewhintsTabAsTheHintsFileIsReadBeforeItIsReplaced) {
+TEST_F(HintsMergeOnDiskTest, NewhintsTabAsTheHintsFileIsReadBeforeItIsReplaced) {
   std::string aspects = dir.write("in/aspects.tab", crlf({kAspectsHeader, "kA\ta\t1\t0", "kB\tb\t1\t0"}));
   std::string hints = dir.write("hints/newhints.tab", crlf({kHintsHeader, "kA\tA name\tWritten by hand"}));
   ASSERT_FALSE(runJob(mergeTwoAspectHintFiles, aspects, hints).failed);
-  EXPECT_EQ(readBytes(newHints()), crlf({kHintsHeader, "kA\tA name\tWritten by hand", "kB\tb\t"}));
-  EXPECT_EQ(test::listFiles(dir.path() + "/hints"), std::vector<std::string>{"newhints.tab"});
+  EXPECT_EQ(dir.read(newHints()), crlf({kHintsHeader, "kA\tA name\tWritten by hand", "kB\tb\t"}));
+  EXPECT_EQ(dir.list(dir.path() + "/hints"), std::vector<std::string>{"newhints.tab"});
 }
 
-TEST_F(HintsMergeTest, AFailedWriteLeavesTheOldNewhintsTabAsItWas) {
+TEST_F(HintsMergeOnDiskTest, AFailedWriteLeavesTheOldNewhintsTabAsItWas) {
   const std::string old = crlf({kHintsHeader, "kA\tA name\tWritten by hand"});
   std::string aspects = dir.write("in/aspects.tab", crlf({kAspectsHeader, "kA\ta\t1\t0", "kB\tb\t1\t0"}));
   std::string target = dir.write("hints/newhints.tab", old);
@@ -97,19 +101,19 @@ TEST_F(HintsMergeTest, AFailedWriteLeavesTheOldNewhintsTabAsItWas) {
   test::JobOutcome outcome = runJob(mergeTwoAspectHintFiles, aspects, target);
   EXPECT_EQ(outcome.message, "Disk full");
   EXPECT_EQ(outcome.file, target);
-  EXPECT_EQ(readBytes(target), old);
-  EXPECT_EQ(test::listFiles(dir.path() + "/hints"), std::vector<std::string>{"newhints.tab"});
+  EXPECT_EQ(dir.read(target), old);
+  EXPECT_EQ(dir.list(dir.path() + "/hints"), std::vector<std::string>{"newhints.tab"});
   EXPECT_EQ(run.status.last(), "Comparing and writing out . . .");
 }
 
-TEST_F(HintsMergeTest, AReadOnlyNewhintsTabFailsBeforeAnythingIsWritten) {
+TEST_F(HintsMergeOnDiskTest, AReadOnlyNewhintsTabFailsBeforeAnythingIsWritten) {
   std::string target = dir.write("hints/newhints.tab", "old");
-  test::makeReadOnly(target);
+  dir.makeReadOnly(target);
   test::JobOutcome outcome = merge(crlf({kAspectsHeader, "kA\ta\t1\t0"}), crlf({kHintsHeader}));
   EXPECT_EQ(outcome.message, "File access denied");
   EXPECT_EQ(outcome.file, target);
-  EXPECT_EQ(readBytes(target), "old");
-  EXPECT_EQ(test::listFiles(dir.path() + "/hints"), (std::vector<std::string>{"asphints.tab", "newhints.tab"}));
+  EXPECT_EQ(dir.read(target), "old");
+  EXPECT_EQ(dir.list(dir.path() + "/hints"), (std::vector<std::string>{"asphints.tab", "newhints.tab"}));
 }
 
 TEST_F(HintsMergeTest, ReadingErrorsEndTheJobBeforeNewhintsTabIsCreated) {
@@ -134,12 +138,12 @@ TEST_F(HintsMergeTest, ReadingErrorsEndTheJobBeforeNewhintsTabIsCreated) {
        "Problem in file input", aspectsPath, 2},
   };
   for (const Case& c : cases) {
-    std::remove(newHints().c_str());
+    dir.remove(newHints());
     test::JobOutcome outcome = merge(c.aspects, c.hints);
     EXPECT_EQ(outcome.message, c.message) << c.what;
     EXPECT_EQ(outcome.file, c.file) << c.what;
     EXPECT_EQ(outcome.line, c.line) << c.what;
-    EXPECT_EQ(test::fileExists(newHints()), c.message.empty()) << c.what;
+    EXPECT_EQ(dir.exists(newHints()), c.message.empty()) << c.what;
   }
 }
 
@@ -149,7 +153,7 @@ TEST_F(HintsMergeTest, CancelWritesNothing) {
   EXPECT_FALSE(runJob(mergeTwoAspectHintFiles, std::nullopt, hints).failed);
   run.chooser.answers.clear();
   EXPECT_FALSE(runJob(mergeTwoAspectHintFiles, aspects, std::nullopt).failed);
-  EXPECT_FALSE(test::fileExists(newHints()));
+  EXPECT_FALSE(dir.exists(newHints()));
   EXPECT_TRUE(run.status.texts.empty());
 }
 

@@ -28,7 +28,7 @@ TEST(AspectReport, WritesTheExampleReport) {
   folder.writeAspects({{"kThingCount", 1, 1, "item.part.count"}, {"kThingSize", 1, 1, "item.part.size"}});
   folder.writeSources(
       pascalBlock({"{ object->thing }", "{ access->item.part }", "count: smallint;", "monthly: arrayMonths;"}));
-  generateReport(folder.session());
+  generateAspectReport(folder.session(), folder.lists(), {});
   EXPECT_EQ(
       folder.report("asp_rep.txt"),
       crlf(
@@ -61,7 +61,8 @@ TEST(AspectReport, PairsEveryVariableWithEveryAspectOfItsKey) {
                       pascalBlock({"{ object->s }", "{ access->item.sk }", "lone: TColorRef;"}),
                       pascalBlock({"{ access->item }", "twice: boolean;"}));
   Session& s = folder.session();
-  generateReport(s);
+  RecordLists& lists = folder.lists();
+  generateAspectReport(s, lists, {});
   EXPECT_EQ(
       folder.report("asp_rep.txt"),
       crlf({
@@ -82,10 +83,10 @@ TEST(AspectReport, PairsEveryVariableWithEveryAspectOfItsKey) {
           "kLeft\titem.part.left\t",
           "kInner\titem.part.ab\t",
       }));
-  EXPECT_EQ(accessesOf(s.aspectList), (std::vector<std::string>{"kLeft|item.part.left", "kInner|item.part.ab"}));
-  EXPECT_EQ(accessesOf(s.variableList),
+  EXPECT_EQ(accessesOf(lists.aspectList), (std::vector<std::string>{"kLeft|item.part.left", "kInner|item.part.ab"}));
+  EXPECT_EQ(accessesOf(lists.variableList),
             (std::vector<std::string>{"thing|item.part.extra", "thing|item.part.a b", "s|item.sk.lone"}));
-  EXPECT_EQ(accessesOf(s.matchedList),
+  EXPECT_EQ(accessesOf(lists.matchedList),
             (std::vector<std::string>{"kCount|item.part.count", "thing|item.part.count", "kWeightA|item.part.weight",
                                       "thing|item.part.weight", "kWeightB| ITEM.part.Weight ", "thing|item.part.weight",
                                       "kFour|item.part.four[index]", "thing|item.part.four[index]",
@@ -98,18 +99,19 @@ TEST(AspectReport, ReleasesEverySharedRecordOnce) {
   folder.writeAspects({{"kA", 1, 1, ".a"}, {"kB", 1, 1, ".b"}, {"kB2", 1, 1, " .B"}});
   folder.writeSources(pascalBlock({"a: single;", "b: single;", "c: single;"}), pascalBlock({"a: single;"}));
   Session& s = folder.session();
-  generateReport(s);
+  RecordLists& lists = folder.lists();
+  generateAspectReport(s, lists, {});
   std::vector<std::weak_ptr<const AspectTable>> records;  // the tables that hold the records
-  for (AspectList* list : {&s.aspectList, &s.variableList, &s.matchedList})
+  for (AspectList* list : {&lists.aspectList, &lists.variableList, &lists.matchedList})
     for (std::size_t i = 0; i < list->size(); ++i) records.push_back(list->table(i));
-  ASSERT_EQ(s.matchedList.size(), 8u);
+  ASSERT_EQ(lists.matchedList.size(), 8u);
   // kA, matched by both a's, is held twice by matchedList.
-  EXPECT_EQ(std::count_if(s.matchedList.begin(), s.matchedList.end(),
-                          [&](const HbAspect& r) { return &r == &s.matchedList[0]; }),
+  EXPECT_EQ(std::count_if(lists.matchedList.begin(), lists.matchedList.end(),
+                          [&](const HbAspect& r) { return &r == &lists.matchedList[0]; }),
             2);
-  EXPECT_TRUE(s.aspectList.empty());
-  s.matchedList.clear();
-  s.variableList.clear();
+  EXPECT_TRUE(lists.aspectList.empty());
+  lists.matchedList.clear();
+  lists.variableList.clear();
   for (const auto& record : records) EXPECT_TRUE(record.expired());
 }
 
@@ -134,7 +136,7 @@ TEST(AspectReport, EmptySides) {
     test::ReportFolder folder;
     folder.writeAspects(c.aspects);
     folder.writeSources(c.uhrecs);
-    generateReport(folder.session());
+    generateAspectReport(folder.session(), folder.lists(), {});
     EXPECT_EQ(folder.report("asp_rep.txt"), crlf(c.lines)) << c.name;
     const auto& texts = folder.run->status.texts;
     EXPECT_EQ(
@@ -149,8 +151,8 @@ TEST(AspectReport, ReadOnlyReportEndsTheJobBeforeLoading) {
   folder.writeAspects({{"kA", 1, 1, "a"}});
   folder.writeSources(pascalBlock({"a: single;"}));
   std::string report = folder.dir.write("asp_rep.txt", "old");
-  test::makeReadOnly(report);
-  generateReport(folder.session());
+  folder.dir.makeReadOnly(report);
+  generateAspectReport(folder.session(), folder.lists(), {});
   EXPECT_EQ(folder.run->messages.shown,
             (std::vector<std::pair<std::string, std::string>>{{"mervox", "File asp_rep.txt is read-only."}}));
   EXPECT_TRUE(folder.run->status.texts.empty());
@@ -165,9 +167,9 @@ TEST(AspectReport, CancelledDialogLeavesTheReportUntouched) {
     test::ReportFolder folder;
     folder.writeAspects({{"kA", 1, 1, "a"}});
     folder.writeSources(pascalBlock({"a: single;"}), pascalBlock({"b: single;"}), pascalBlock({"c: single;"}));
-    std::remove(folder.dir.file(inputs[missing]).c_str());
+    folder.dir.remove(folder.dir.file(inputs[missing]));
     folder.dir.write("asp_rep.txt", "old");
-    generateReport(folder.session());
+    generateAspectReport(folder.session(), folder.lists(), {});
     EXPECT_EQ(folder.report("asp_rep.txt"), "old") << inputs[missing];
     ASSERT_EQ(folder.run->chooser.shown.size(), 1u) << inputs[missing];
     EXPECT_EQ(folder.run->chooser.shown[0].dialog.fileName, inputs[missing]);
@@ -186,9 +188,9 @@ TEST(AspectReport, ReportGoesWhereTheDialogMovedTheCurrentDirectory) {
   folder.dir.write("sub/uhsack.pas", "");
   folder.dir.write("uhsketch.pas", pascalBlock({"not: single;"}));
   folder.run->chooser.answer(chosen);
-  generateReport(folder.session());
+  generateAspectReport(folder.session(), folder.lists(), {});
   EXPECT_EQ(folder.report("asp_rep.txt"), "old");
-  EXPECT_EQ(test::readBytes(folder.dir.file("sub/asp_rep.txt")),
+  EXPECT_EQ(folder.dir.read(folder.dir.file("sub/asp_rep.txt")),
             crlf({"", kVariablesHeading, "\t1 Single\t1 None\t.b\t", "", kAspectsHeading}));
 }
 
@@ -197,7 +199,7 @@ TEST(AspectReport, ReplacesAnExistingReport) {
   folder.writeAspects({});
   folder.writeSources("");
   folder.dir.write("asp_rep.txt", std::string(500, 'x'));
-  generateReport(folder.session());
+  generateAspectReport(folder.session(), folder.lists(), {});
   EXPECT_EQ(folder.report("asp_rep.txt"), crlf({"", kVariablesHeading, "", kAspectsHeading}));
 }
 
@@ -207,7 +209,7 @@ TEST(AspectReport, WriteErrorKeepsWhatWasWritten) {
   folder.writeSources(pascalBlock({"a: single;"}));
   folder.run->files.failWriteAfter["asp_rep.txt"] = 30;
   try {
-    generateReport(folder.session());
+    generateAspectReport(folder.session(), folder.lists(), {});
     FAIL() << "no error";
   } catch (const Error& e) {
     EXPECT_EQ(e.message(), "Disk full");
@@ -231,16 +233,17 @@ TEST(AspectReport, MatchedListOverflow) {
   folder.writeAspects(rows);
   folder.writeSources(pascalBlock(declarations));
   Session& s = folder.session();
+  RecordLists& lists = folder.lists();
   try {
-    generateReport(s);
+    generateAspectReport(s, lists, {});
     FAIL() << "no error";
   } catch (const Error& e) {
     EXPECT_EQ(e.message(), "List index out of bounds");
     EXPECT_EQ(e.file(), folder.dir.file("aspects.tab"));
     EXPECT_EQ(e.line(), static_cast<int>(pairs + 1));  // after the header line
   }
-  EXPECT_EQ(s.matchedList.size(), kListCapacity);
-  EXPECT_EQ(s.aspectList.size(), pairs);
+  EXPECT_EQ(lists.matchedList.size(), kListCapacity);
+  EXPECT_EQ(lists.aspectList.size(), pairs);
   EXPECT_EQ(folder.run->status.last(), "Comparing 8184/8185...");
   std::string report = folder.report("asp_rep.txt");
   EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 8184);

@@ -83,7 +83,7 @@ TEST(GroupReport, WritesItsThreeLists) {
     std::vector<std::string> groups{"group\tidentifier\tnote"};
     groups.insert(groups.end(), c.groups.begin(), c.groups.end());
     folder.writeGroups(groups);
-    generateGroupAspectsReport(folder.session());
+    generateGroupAspectsReport(folder.session(), folder.lists(), {});
     EXPECT_EQ(folder.report("asp_grp.txt"), crlf(c.lines)) << c.name;
   }
 }
@@ -94,7 +94,8 @@ TEST(GroupReport, StatusTextsAndDialog) {
   std::string groups = folder.dir.write("elsewhere/groups.tab", crlf({"h", "g\tkA\tx"}));
   folder.run->chooser.answer(groups);
   Session& s = folder.session();
-  generateGroupAspectsReport(s);
+  RecordLists& lists = folder.lists();
+  generateGroupAspectsReport(s, lists, {});
   EXPECT_EQ(folder.run->status.texts,
             (std::vector<std::string>{"Starting...", "Loading aspects from tab file...",
                                       "Loading aspects from groups file...", "Loading aspects from groups file...",
@@ -102,7 +103,6 @@ TEST(GroupReport, StatusTextsAndDialog) {
                                       "File asp_grp.txt written."}));
   ASSERT_EQ(folder.run->chooser.shown.size(), 1u);
   const auto& shown = folder.run->chooser.shown[0];
-  EXPECT_EQ(shown.role, FileRole::groups);
   EXPECT_EQ(shown.dialog.fileName, "groups.tab");
   EXPECT_EQ(shown.dialog.title, "Choose a groups tab file to read groups from");
   EXPECT_EQ(shown.dialog.filter, "Tab files (*.tab)|*.tab");
@@ -116,8 +116,8 @@ TEST(GroupReport, EndsEarlyWithoutTouchingTheReport) {
     test::ReportFolder folder;
     folder.writeAspects(aspectRows({"kA"}));
     folder.writeGroups({"h", "g\tkA\tx"});
-    test::makeReadOnly(folder.dir.write("asp_grp.txt", "old"));
-    generateGroupAspectsReport(folder.session());
+    folder.dir.makeReadOnly(folder.dir.write("asp_grp.txt", "old"));
+    generateGroupAspectsReport(folder.session(), folder.lists(), {});
     EXPECT_EQ(folder.run->messages.shown,
               (std::vector<std::pair<std::string, std::string>>{{"mervox", "File asp_grp.txt is read-only."}}));
     EXPECT_TRUE(folder.run->status.texts.empty());
@@ -127,22 +127,22 @@ TEST(GroupReport, EndsEarlyWithoutTouchingTheReport) {
     test::ReportFolder folder;  // no groups.tab: the dialog is cancelled
     folder.writeAspects(aspectRows({"kA"}));
     folder.dir.write("asp_grp.txt", "old");
-    generateGroupAspectsReport(folder.session());
+    generateGroupAspectsReport(folder.session(), folder.lists(), {});
     EXPECT_EQ(folder.report("asp_grp.txt"), "old");
     EXPECT_EQ(folder.run->status.last(), "Loading aspects from groups file...");
-    EXPECT_EQ(folder.session().aspectList.size(), 1u);
+    EXPECT_EQ(folder.lists().aspectList.size(), 1u);
   }
 }
 
 // The aspects dialog moves the current directory; the guard looked before it did.
 TEST(GroupReport, ReportGoesWhereTheAspectsDialogMovedTheCurrentDirectory) {
   test::ReportFolder folder;
-  test::makeReadOnly(folder.dir.write("sub/asp_grp.txt", "old"));
+  folder.dir.makeReadOnly(folder.dir.write("sub/asp_grp.txt", "old"));
   folder.dir.write("asp_grp.txt", "old");
   folder.run->chooser.answer(folder.dir.write("sub/aspects.tab", test::aspectsTab(aspectRows({"kA"}))));
   folder.writeGroups({"h", "g\tkA\tx"});
   try {
-    generateGroupAspectsReport(folder.session());
+    generateGroupAspectsReport(folder.session(), folder.lists(), {});
     FAIL() << "no error";
   } catch (const Error& e) {
     EXPECT_EQ(e.message(), "File access denied");
@@ -171,15 +171,16 @@ TEST(GroupsTable, ErrorsNameTheFileAndLine) {
     test::ReportFolder folder;
     std::string path = folder.dir.write("output/groups.tab", c.text);
     Session& s = folder.session();
+    RecordLists& lists = folder.lists();
     try {
-      loadGroupsFromTabFile(s);
+      loadGroupsFromTabFile(s, lists.groupList, {});
       ADD_FAILURE() << c.name << ": no error";
     } catch (const Error& e) {
       EXPECT_EQ(e.message(), c.message) << c.name;
       EXPECT_EQ(e.file(), path) << c.name;
       EXPECT_EQ(e.line(), c.line) << c.name;
     }
-    EXPECT_EQ(s.groupList.size(), c.rowsKept) << c.name;
+    EXPECT_EQ(lists.groupList.size(), c.rowsKept) << c.name;
   }
 }
 

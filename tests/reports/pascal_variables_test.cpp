@@ -1,9 +1,9 @@
-#include "reports/pascal_variables.h"
-
 #include <gtest/gtest.h>
 
+#include "reports/pascal_variables.h"
 #include "reports/report_fixtures.h"
 #include "textio/error.h"
+#include "textio/text_routines.h"
 
 namespace mervox {
 namespace {
@@ -197,9 +197,10 @@ TEST(ReadPascalVariables, FindsTheDefaultAndResetsTheStateForEachFile) {
   test::ReportFolder folder;
   folder.writeSources(pascalBlock({"{ object->o }", "{ access->p }", "a: single;"}), pascalBlock({"b: single;"}));
   Session& s = folder.session();
-  ASSERT_TRUE(readPascalVariables(s, "uhrecs.pas"));
-  ASSERT_TRUE(readPascalVariables(s, "uhsketch.pas"));
-  EXPECT_EQ(variablesOf(s.variableList), (std::vector<Variable>{{"o", 1, 1, "p.a"}, {"", 1, 1, ".b"}}));
+  RecordLists& lists = folder.lists();
+  ASSERT_TRUE(readPascalVariables(s, lists.variableList, "uhrecs.pas", {}));
+  ASSERT_TRUE(readPascalVariables(s, lists.variableList, "uhsketch.pas", {}));
+  EXPECT_EQ(variablesOf(lists.variableList), (std::vector<Variable>{{"o", 1, 1, "p.a"}, {"", 1, 1, ".b"}}));
   EXPECT_TRUE(folder.run->chooser.shown.empty());
   EXPECT_EQ(folder.run->status.texts, (std::vector<std::string>{"Loading uhrecs.pas...", "Loading uhsketch.pas..."}));
 }
@@ -209,25 +210,26 @@ TEST(ReadPascalVariables, AsksByDialogAndMovesTheCurrentDirectory) {
   std::string chosen = folder.dir.write("Sub/UhRecs.PAS", pascalBlock({"a: single;"}));
   folder.run->chooser.answer(chosen);
   Session& s = folder.session();
-  ASSERT_TRUE(readPascalVariables(s, "uhrecs.pas"));
+  RecordLists& lists = folder.lists();
+  ASSERT_TRUE(readPascalVariables(s, lists.variableList, "uhrecs.pas", {}));
   ASSERT_EQ(folder.run->chooser.shown.size(), 1u);
   const OpenDialogState& dialog = folder.run->chooser.shown[0].dialog;
-  EXPECT_EQ(folder.run->chooser.shown[0].role, FileRole::pascalSource);
   EXPECT_EQ(dialog.fileName, "uhrecs.pas");
   EXPECT_EQ(dialog.title, "Choose Pascal file to read variables (uhrecs, uhsketch, uhsack)");
   EXPECT_EQ(dialog.filter, "Pascal files (*.pas)|*.pas");
   EXPECT_EQ(dialog.options, unsigned(ofHideReadOnly | ofPathMustExist | ofFileMustExist));
   EXPECT_EQ(s.currentDirectory(), folder.dir.file("Sub"));
   EXPECT_EQ(folder.run->status.texts, (std::vector<std::string>{"Loading uhrecs.pas..."}));
-  EXPECT_EQ(s.variableList.size(), 1u);
+  EXPECT_EQ(lists.variableList.size(), 1u);
 }
 
 TEST(ReadPascalVariables, CancelChangesNothing) {
   test::ReportFolder folder;
   Session& s = folder.session();
-  test::appendBlankRecords(s.variableList);
-  EXPECT_FALSE(readPascalVariables(s, "uhsack.pas"));
-  EXPECT_EQ(s.variableList.size(), 1u);
+  RecordLists& lists = folder.lists();
+  test::appendBlankRecords(lists.variableList);
+  EXPECT_FALSE(readPascalVariables(s, lists.variableList, "uhsack.pas", {}));
+  EXPECT_EQ(lists.variableList.size(), 1u);
   EXPECT_TRUE(folder.run->status.texts.empty());
 }
 
@@ -235,9 +237,10 @@ TEST(ReadPascalVariables, FullListNamesTheDeclarationLine) {
   test::ReportFolder folder;
   folder.writeSources(pascalBlock({"{ access->pFlower }", "a: single;", "b: single;"}));
   Session& s = folder.session();
-  test::appendBlankRecords(s.variableList, kListCapacity - 3);
+  RecordLists& lists = folder.lists();
+  test::appendBlankRecords(lists.variableList, kListCapacity - 3);
   try {
-    readPascalVariables(s, "uhrecs.pas");
+    readPascalVariables(s, lists.variableList, "uhrecs.pas", {});
     FAIL() << "no error";
   } catch (const Error& e) {
     EXPECT_EQ(e.message(), "List index out of bounds");
@@ -245,8 +248,8 @@ TEST(ReadPascalVariables, FullListNamesTheDeclarationLine) {
     EXPECT_EQ(e.line(), 6);
   }
   // a's two records and b's female record went in before the list was full.
-  ASSERT_EQ(s.variableList.size(), kListCapacity);
-  EXPECT_EQ(s.variableList[kListCapacity - 1].fieldAccess, "pFlower[kGenderFemale].b");
+  ASSERT_EQ(lists.variableList.size(), kListCapacity);
+  EXPECT_EQ(lists.variableList[kListCapacity - 1].fieldAccess, "pFlower[kGenderFemale].b");
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ std::string describe(const AspectList& list) { return describe(recordsOf(list));
 std::string describe(const std::vector<GroupRow>& rows) {
   std::string text;
   for (const GroupRow& r : rows)
-    text += std::string(r.fieldIDName) + "|" + std::to_string(r.firstFlag) + std::to_string(r.secondFlag) + "\n";
+    text += std::string(r.fieldIDName) + "|" + std::to_string(r.matched) + std::to_string(r.matchedTwice) + "\n";
   return text;
 }
 std::string describe(const GroupList& list) { return describe(std::vector<GroupRow>(list.begin(), list.end())); }
@@ -182,10 +182,13 @@ TEST(ReportEquivalence, AspectReportMatchesTheScanOfAllPairs) {
     Outcome expected = nestedAspectReport(recordsOf(aspects), recordsOf(variables));
 
     Session& s = folder.session();
-    generateReport(s);
+
+    RecordLists& lists = folder.lists();
+    generateAspectReport(s, lists, {});
     expectSameOutcome(folder, "asp_rep.txt", expected,
-                      {describe(s.aspectList), describe(s.variableList), describe(s.matchedList)}, seed);
-    EXPECT_GT(s.matchedList.size(), 2 * variables.size() / 3) << "seed " << seed << ": too few matches to show much";
+                      {describe(lists.aspectList), describe(lists.variableList), describe(lists.matchedList)}, seed);
+    EXPECT_GT(lists.matchedList.size(), 2 * variables.size() / 3)
+        << "seed " << seed << ": too few matches to show much";
   }
 }
 
@@ -202,17 +205,17 @@ Outcome nestedGroupReport(const AspectList& aspects, std::vector<GroupRow> group
     for (GroupRow& g : groups) {
       if (cutAtSingleUnderscore(g.fieldIDName) != cutAtSingleUnderscore(aspects[i].fieldIDName)) continue;
       found = true;
-      if (g.firstFlag) g.secondFlag = true;
-      g.firstFlag = true;
+      if (g.matched) g.matchedTwice = true;
+      g.matched = true;
     }
     if (!found) o.report += std::string(aspects[i].fieldIDName) + "\r\n";
   }
   o.report += "\r\nAspects in groups.tab but not in aspects.tab:\r\n\r\n";
   for (const GroupRow& g : groups)
-    if (!g.firstFlag) o.report += std::string(g.fieldIDName) + "\r\n";
+    if (!g.matched) o.report += std::string(g.fieldIDName) + "\r\n";
   o.report += "\r\nAspects in groups.tab twice:\r\n\r\n";
   for (const GroupRow& g : groups)
-    if (g.secondFlag) o.report += std::string(g.fieldIDName) + "\r\n";
+    if (g.matchedTwice) o.report += std::string(g.fieldIDName) + "\r\n";
   o.statuses.push_back("File asp_grp.txt written.");
   o.lists = {describe(aspects), describe(groups)};
   return o;
@@ -237,8 +240,10 @@ TEST(ReportEquivalence, GroupReportMatchesTheScanOfAllPairs) {
     Outcome expected = nestedGroupReport(aspects, std::vector<GroupRow>(groups.begin(), groups.end()));
 
     Session& s = folder.session();
-    generateGroupAspectsReport(s);
-    expectSameOutcome(folder, "asp_grp.txt", expected, {describe(s.aspectList), describe(s.groupList)}, seed);
+
+    RecordLists& lists = folder.lists();
+    generateGroupAspectsReport(s, lists, {});
+    expectSameOutcome(folder, "asp_grp.txt", expected, {describe(lists.aspectList), describe(lists.groupList)}, seed);
   }
 }
 

@@ -1,5 +1,6 @@
-// Inputs of the report tests: a folder that is both the executable's and the
-// current directory, with aspects.tab, groups.tab and Pascal sources in it.
+// Inputs of the report tests: a test folder (in memory) that is both the
+// executable's and the current directory, with aspects.tab, groups.tab and
+// Pascal sources in it.
 #pragma once
 
 #include <memory>
@@ -39,19 +40,20 @@ inline std::string pascalBlock(const std::vector<std::string>& blockLines) {
 }
 
 struct ReportFolder {
-  ReportFolder() : run(std::make_unique<TestSession>(dir.path(), dir.file("mervox"))) {}
+  ReportFolder() : run(std::make_unique<TestSession>(dir, dir.file("mervox"))) {}
   Session& session() { return run->session; }
-  void writeAspects(const std::vector<AspectRow>& rows) const { dir.write("aspects.tab", aspectsTab(rows)); }
+  RecordLists& lists() { return run->lists; }
+  void writeAspects(const std::vector<AspectRow>& rows) { dir.write("aspects.tab", aspectsTab(rows)); }
   // The three Pascal sources; empty texts are written as empty files.
-  void writeSources(const std::string& uhrecs, const std::string& uhsketch = {}, const std::string& uhsack = {}) const {
+  void writeSources(const std::string& uhrecs, const std::string& uhsketch = {}, const std::string& uhsack = {}) {
     dir.write("uhrecs.pas", uhrecs);
     dir.write("uhsketch.pas", uhsketch);
     dir.write("uhsack.pas", uhsack);
   }
-  void writeGroups(const std::vector<std::string>& lines) const { dir.write("output/groups.tab", crlf(lines)); }
-  std::string report(const std::string& name) const { return readBytes(dir.file(name)); }
+  void writeGroups(const std::vector<std::string>& lines) { dir.write("output/groups.tab", crlf(lines)); }
+  std::string report(const std::string& name) const { return dir.read(dir.file(name)); }
 
-  TempDir dir;
+  TestFolder dir;
   std::unique_ptr<TestSession> run;
 };
 

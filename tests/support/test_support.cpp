@@ -66,73 +66,13 @@ std::string crlf(const std::vector<std::string>& lines) {
   return text;
 }
 
-std::optional<std::string> ScriptedChooser::choose(FileRole role, const OpenDialogState& dialog) {
-  shown.push_back({role, dialog});
+std::optional<std::string> ScriptedChooser::choose(const OpenDialogState& dialog) {
+  shown.push_back({dialog});
   if (whileShown) whileShown();
   if (answers.empty()) return std::nullopt;
   auto answer = answers.front();
   answers.pop_front();
   return answer;
-}
-
-namespace {
-
-// Passes the first bytes to the inner output (a sink or a replacement) and then fails
-// with "Disk full", as a disk that fills up.
-template <typename Output>
-class FailingOutput : public Output {
- public:
-  FailingOutput(std::unique_ptr<Output> inner, std::size_t accepted) : inner_(std::move(inner)), left_(accepted) {}
-  void write(const char* data, std::size_t size) override {
-    if (size > left_) {
-      inner_->write(data, left_);
-      left_ = 0;
-      throw Error("Disk full");
-    }
-    left_ -= size;
-    inner_->write(data, size);
-  }
-
- protected:
-  std::unique_ptr<Output> inner_;
-
- private:
-  std::size_t left_;
-};
-
-class FailingSink : public FailingOutput<ByteSink> {
- public:
-  using FailingOutput::FailingOutput;
-  void close() override { inner_->close(); }
-};
-
-class FailingReplacement : public FailingOutput<Replacement> {
- public:
-  using FailingOutput::FailingOutput;
-  void commit() override { inner_->commit(); }
-};
-
-}  // namespace
-
-std::size_t FaultyFiles::readFileInto(const std::string& path, FileBuffer& buffer) {
-  opened.push_back(path);
-  auto it = failOpen.find(path);
-  if (it != failOpen.end()) throw Error(it->second, path);
-  return PosixFileLayer::readFileInto(path, buffer);
-}
-
-std::unique_ptr<ByteSink> FaultyFiles::create(const std::string& path) {
-  auto sink = PosixFileLayer::create(path);
-  auto it = failWriteAfter.find(fileNameOf(path));
-  if (it != failWriteAfter.end()) return std::make_unique<FailingSink>(std::move(sink), it->second);
-  return sink;
-}
-
-std::unique_ptr<Replacement> FaultyFiles::createReplacement(const std::string& target) {
-  auto replacement = PosixFileLayer::createReplacement(target);
-  auto it = failWriteAfter.find(fileNameOf(target));
-  if (it != failWriteAfter.end()) return std::make_unique<FailingReplacement>(std::move(replacement), it->second);
-  return replacement;
 }
 
 const HbAspect& appendBlankRecords(AspectList& list, std::size_t count) {
@@ -142,6 +82,9 @@ const HbAspect& appendBlankRecords(AspectList& list, std::size_t count) {
   for (std::size_t i = 0; i < count; ++i) list.append(shared, i);
   return (*table)[0];
 }
+
+TestSession::TestSession(TestFolder& folder, std::string executablePath)
+    : files(folder.layer()), session(status, chooser, messages, files, folder.path(), std::move(executablePath)) {}
 
 TestSession::TestSession(std::string currentDirectory, std::string executablePath)
     : session(status, chooser, messages, files, std::move(currentDirectory), std::move(executablePath)) {}

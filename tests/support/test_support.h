@@ -1,5 +1,6 @@
-// Fakes of the front-end interfaces, a failing file layer and temporary
-// folders, shared by the tests of every folder.
+// Fakes of the front-end interfaces, temporary folders and sessions over
+// them, shared by the tests of every folder (test_folder.h has the folders of
+// job tests and the failing file layer).
 #pragma once
 
 #include <deque>
@@ -11,7 +12,9 @@
 #include <utility>
 #include <vector>
 
+#include "app/record_lists.h"
 #include "app/session.h"
+#include "support/test_folder.h"
 #include "textio/file_layer.h"
 
 namespace mervox::test {
@@ -57,46 +60,33 @@ class RecordingMessages : public MessageWindow {
 class ScriptedChooser : public FileChooser {
  public:
   struct Shown {
-    FileRole role;
     OpenDialogState dialog;
   };
-  std::optional<std::string> choose(FileRole role, const OpenDialogState& dialog) override;
-  bool honoursDefaults() const override { return defaults; }
+  std::optional<std::string> choose(const OpenDialogState& dialog) override;
   void answer(std::optional<std::string> path) { answers.push_back(std::move(path)); }
 
   std::deque<std::optional<std::string>> answers;
   std::vector<Shown> shown;
-  bool defaults = true;
   // Runs each time a dialog is shown, before it is answered (inside the job).
   std::function<void()> whileShown;
-};
-
-// The disk, with faults on demand: an opener that fails for chosen paths and a
-// writer that fails once a chosen file has received a number of bytes.
-class FaultyFiles : public PosixFileLayer {
- public:
-  std::size_t readFileInto(const std::string& path, FileBuffer& buffer) override;
-  std::unique_ptr<ByteSink> create(const std::string& path) override;
-  std::unique_ptr<Replacement> createReplacement(const std::string& target) override;
-
-  std::map<std::string, std::string> failOpen;  // path -> message of the failing open
-  // file name (the part after the last "/", also of a replacement's target) -> bytes accepted before "Disk full"
-  std::map<std::string, std::size_t> failWriteAfter;
-  std::vector<std::string> opened;  // every path read, in order
 };
 
 // Appends count new records of one table of their own to list (for lists that
 // must hold something before a job); the first of them.
 const HbAspect& appendBlankRecords(AspectList& list, std::size_t count = 1);
 
-// A session over fakes, with its current directory in a temporary folder.
+// A session over fakes and the record lists of its jobs. Its files are those
+// of a test folder, its current directory that folder; or, made from a path,
+// those of the disk with that path as the current directory.
 struct TestSession {
+  explicit TestSession(TestFolder& folder, std::string executablePath = {});
   explicit TestSession(std::string currentDirectory, std::string executablePath = {});
   RecordingStatus status;
   ScriptedChooser chooser;
   RecordingMessages messages;
   FaultyFiles files;
   Session session;
+  RecordLists lists;
 };
 
 }  // namespace mervox::test

@@ -28,6 +28,9 @@ TEST(TextReader, LinesEndAtCrAndTheLfAfterItBelongsToTheLineEnd) {
       {"ctrl-z ends the text", "ab\r\ncd\x1a" "ef\r\n", {"ab", "cd"}},
       {"a cr after ctrl-z does not count", "a\nb\x1a\r", {"a", "b"}},
       {"last line without line end", "ab\r\ncd", {"ab", "cd"}},
+      {"a long line: its first 255 characters", std::string(300, 'x') + "\r\nnext", {std::string(255, 'x'), "next"}},
+      {"a long line of an lf-only file", std::string(256, 'y') + "\n\nz", {std::string(255, 'y'), "", "z"}},
+      {"a long last line", "a\r" + std::string(400, 'w'), {"a", std::string(255, 'w')}},
   };
   for (const auto& c : cases) {
     TextReader f = reader(c.bytes);
@@ -50,7 +53,7 @@ TEST(TextReader, SkipLineStopsInFrontOfCtrlZAndDoesNothingAtTheEnd) {
   TextReader f = reader("abc\x1a\r\nrest");
   f.skipLine();
   EXPECT_TRUE(f.eof());
-  EXPECT_EQ(f.peekChar(), '\x1a');
+  EXPECT_EQ(f.readChar(), '\x1a');  // nothing is consumed at the end
   f.skipLine();
   EXPECT_TRUE(f.eof());
 }

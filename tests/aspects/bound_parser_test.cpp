@@ -1,4 +1,4 @@
-// The field reader, the Boolean reader, the text routines and the bound parser.
+// The bound parser and the user's decimal separator.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -6,78 +6,12 @@
 #include <cstring>
 #include <filesystem>
 
-#include "aspects/field_reader.h"
+#include "aspects/bound_parser.h"
+#include "aspects/decimal_separator.h"
 #include "support/test_support.h"
-#include "textio/error.h"
 
 namespace mervox {
 namespace {
-
-std::vector<std::string> fields(const std::string& bytes, int count) {
-  TextReader f("t.tab", bytes);
-  std::vector<std::string> result;
-  for (int i = 0; i < count; ++i) result.push_back(readTabField(f));
-  return result;
-}
-
-TEST(ReadTabField, Fields) {
-  using V = std::vector<std::string>;
-  EXPECT_EQ(fields("abc\tdef\r\nnext", 3), (V{"abc", "def", "next"}));
-  EXPECT_EQ(fields("a\"\"b\t\"\"\t\"q\"", 3), (V{"ab", "", "q"}));
-  EXPECT_EQ(fields("a\nb\r\n", 2), (V{"a", "b"}));         // a lone LF ends a field
-  EXPECT_EQ(fields("\t\t x \r\n", 3), (V{"", "", " x "}));  // empty fields, blanks kept
-  EXPECT_EQ(fields("ab\x1a" "cd\tef", 3), (V{"ab", "", ""}));
-  EXPECT_EQ(fields("last\r", 2), (V{"last", ""}));           // CR as the last byte
-  EXPECT_EQ(fields("last\r\x1a" "x", 1), (V{"last"}));
-  EXPECT_EQ(fields(std::string(300, 'z') + "\tnext", 2), (V{std::string(255, 'z'), "next"}));
-}
-
-TEST(ReadTabField, CrNotFollowedByLfIsAProblemAtTheCrsLine) {
-  TextReader f("t.tab", "a\r\nb\rx\tc");
-  readTabField(f);
-  try {
-    readTabField(f);
-    FAIL();
-  } catch (const Error& e) {
-    EXPECT_EQ(e.message(), "Problem in file input");
-    EXPECT_EQ(e.file(), "t.tab");
-    EXPECT_EQ(e.line(), 2);
-  }
-  EXPECT_EQ(readTabField(f), "");  // the x was consumed by the check
-}
-
-TEST(ReadBooleanField, OnlyTrueAndFalseInCapitals) {
-  TextReader f("t.tab", "TRUE\tFALSE\r\n");
-  bool value = false;
-  readBooleanField(f, value, "n");
-  EXPECT_TRUE(value);
-  readBooleanField(f, value, "n");
-  EXPECT_FALSE(value);
-  for (std::string text : {"True", "true", "1", ""}) {
-    TextReader g("t.tab", "\r\n" + text + "\t");
-    g.skipLine();
-    try {
-      readBooleanField(g, value, "it''s");
-      FAIL() << text;
-    } catch (const Error& e) {
-      EXPECT_EQ(e.message(), "Improper file format for boolean in it''s; got: " + text);
-      EXPECT_EQ(e.line(), 2);
-    }
-  }
-}
-
-TEST(TextRoutines, TrimQuoteAndDouble) {
-  EXPECT_EQ(trimBlanks("  a b  "), "a b");
-  EXPECT_EQ(trimBlanks("   "), "");
-  EXPECT_EQ(trimBlanks("\ta "), "\ta");
-  EXPECT_EQ(trimLeadingBlanks("  a "), "a ");
-  EXPECT_EQ(trimTrailingBlanks("  a "), "  a");
-  EXPECT_EQ(stripQuotes("\"\"\"a\"\"\""), "a");
-  EXPECT_EQ(stripQuotes("\"a\"b\""), "a\"b");
-  EXPECT_EQ(stripQuotes("\"\"\""), "");
-  EXPECT_EQ(doubleApostrophes("it's"), "it''s");
-  EXPECT_EQ(doubleApostrophes(std::string(200, '\'')), std::string(255, '\''));
-}
 
 std::uint32_t bits(float f) {
   std::uint32_t b;
@@ -92,8 +26,8 @@ TEST(ParseBound, KeywordsAndNumbers) {
   EXPECT_EQ(bits(parseBound("FLT_MAX", ".")), 0x7F7FC99Eu);
   EXPECT_EQ(bits(parseBound("PI*2", ".")), 0x40C90FDBu);
   const std::vector<std::pair<std::string, float>> cases = {
-      {"", 0.0f},     {"x", 0.0f},      {" 2.5 ", 2.5f},  {" MAX", 0.0f},  {"-1E2", -100.0f},
-      {"1e39", 0.0f}, {"1.5x", 0.0f},   {"\t1", 0.0f},   {"+.5", 0.5f},   {"3", 3.0f},
+      {"", 0.0f},     {"x", 0.0f},    {" 2.5 ", 2.5f}, {" MAX", 0.0f}, {"-1E2", -100.0f},
+      {"1e39", 0.0f}, {"1.5x", 0.0f}, {"\t1", 0.0f},   {"+.5", 0.5f},  {"3", 3.0f},
   };
   for (const auto& [text, value] : cases) EXPECT_EQ(parseBound(text, "."), value) << text;
 }
@@ -119,8 +53,10 @@ class DecimalSeparator : public ::testing::Test {
   void TearDown() override {
     const char* names[] = {"LC_ALL", "LC_NUMERIC", "LANG", "LOCPATH"};
     for (int i = 0; i < 4; ++i) {
-      if (saved_[i].empty()) ::unsetenv(names[i]);
-      else ::setenv(names[i], saved_[i].c_str(), 1);
+      if (saved_[i].empty())
+        ::unsetenv(names[i]);
+      else
+        ::setenv(names[i], saved_[i].c_str(), 1);
     }
   }
   static std::string get(const char* name) {
@@ -158,8 +94,14 @@ TEST_F(DecimalSeparator, ASeparatorOfSeveralBytesIsTakenWhole) {
   const std::string separator = decimalSeparatorFromEnvironment();
   EXPECT_EQ(separator, arabic);
   const std::vector<std::pair<std::string, float>> cases = {
-      {"1" + arabic + "5", 1.5f}, {"-0" + arabic + "25", -0.25f}, {" 2" + arabic + "5 ", 2.5f},
-      {"1.5", 0.0f},              {"1\xD9" "5", 0.0f},             {"1" + arabic + arabic + "5", 0.0f},
+      {"1" + arabic + "5", 1.5f},
+      {"-0" + arabic + "25", -0.25f},
+      {" 2" + arabic + "5 ", 2.5f},
+      {"1.5", 0.0f},
+      {"1\xD9"
+       "5",
+       0.0f},
+      {"1" + arabic + arabic + "5", 0.0f},
   };
   for (const auto& [text, value] : cases) EXPECT_EQ(parseBound(text, separator), value) << text;
 }

@@ -1,9 +1,8 @@
-#include "aspects/field_reader.h"
+#include "textio/tab_fields.h"
 
 #include <algorithm>
 
 #include "textio/error.h"
-#include "textio/number_text.h"
 
 namespace mervox {
 
@@ -96,66 +95,6 @@ void readBooleanField(TextReader& f, bool& value, std::string_view aspectName, s
     message += text;
     f.fail(message, start);
   }
-}
-
-std::string trimLeadingBlanks(std::string_view s) {
-  std::size_t i = s.find_first_not_of(' ');
-  return i == std::string_view::npos ? std::string() : std::string(s.substr(i));
-}
-
-std::string trimTrailingBlanks(std::string_view s) {
-  std::size_t i = s.find_last_not_of(' ');
-  return i == std::string_view::npos ? std::string() : std::string(s.substr(0, i + 1));
-}
-
-bool containsText(std::string_view part, std::string_view text) { return text.find(part) != std::string_view::npos; }
-
-std::string trimBlanks(std::string_view s) { return std::string(blankTrimmed(s)); }
-
-std::string stripQuotes(std::string_view s) {
-  std::size_t first = s.find_first_not_of('"');
-  if (first == std::string_view::npos) return {};
-  std::size_t last = s.find_last_not_of('"');
-  return std::string(s.substr(first, last - first + 1));
-}
-
-std::string doubleApostrophes(std::string_view s) {
-  std::string result;
-  result.reserve(s.size() + 8);
-  for (;;) {
-    std::size_t quote = s.find('\'');
-    if (quote == std::string_view::npos) break;
-    result.append(s.substr(0, quote + 1));
-    result += '\'';
-    s.remove_prefix(quote + 1);
-  }
-  result.append(s);
-  if (result.size() > 255) result.resize(255);
-  return result;
-}
-
-float parseBound(std::string_view text) { return parseBound(text, userDecimalSeparator()); }
-
-float parseBound(std::string_view text, std::string_view decimalSeparator) {
-  // Most bounds are a plain number: those start with a digit or a sign.
-  if (!text.empty() && (static_cast<unsigned char>(text[0] - '0') <= 9 || text[0] == '-') && text.back() != ' ') {
-    float value = 0.0f;
-    if (decimalSeparator.size() == 1 &&
-        parseExactDecimal(text.data(), text.data() + text.size(), decimalSeparator[0], value))
-      return value;
-    RealText real = parseRealText(text, decimalSeparator);
-    return real.status == RealText::ok ? real.value : 0.0f;
-  }
-  if (text == "MAX" || text == "MIN" || text == "PI*2" || text == "FLT_MAX" || text == "FLT_MIN") {
-    if (text.ends_with("MIN")) return kBoundMin;
-    if (text.ends_with("MAX")) return kBoundMax;
-    return kBoundTwoPi;
-  }
-  std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return 0.0f;
-  std::size_t last = text.find_last_not_of(' ');
-  RealText real = parseRealText(text.substr(first, last - first + 1), decimalSeparator);
-  return real.status == RealText::ok ? real.value : 0.0f;
 }
 
 }  // namespace mervox

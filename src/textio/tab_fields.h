@@ -1,5 +1,6 @@
-// The reading primitives of every tab-delimited table, and the small text
-// routines the table readers share.
+// The reading primitives of every tab-delimited table: one field up to its
+// tab or line end, the Boolean field, and the numeric reads of the
+// text-file layer that the aspects loader mixes with them.
 #pragma once
 
 #include <cstddef>
@@ -37,6 +38,15 @@ inline std::size_t fieldStop(std::string_view text) {
   return n;
 }
 
+// The length of the end of a field at p: 1 for a tab or a line feed, 2 for a
+// carriage return and the line feed after it; 0 for anything else (a
+// carriage return without its line feed too) and at end.
+inline std::size_t fieldEndLength(const char* p, const char* end) {
+  if (p >= end) return 0;
+  if (*p == '\t' || *p == '\n') return 1;
+  return *p == '\r' && p + 1 < end && p[1] == '\n' ? 2 : 0;
+}
+
 // One field: up to its tab or line end, which is consumed; double quotes are
 // dropped wherever they stand; at most 255 characters are kept. A carriage
 // return followed by anything but a line feed raises "Problem in file input".
@@ -50,14 +60,9 @@ inline std::string_view readTabFieldInto(TextReader& f, std::string& scratch) {
   // Most fields hold no double quote and end at a tab or a whole line end.
   const std::string_view rest = f.rest();
   const std::size_t stop = fieldStop(rest);
-  if (stop < rest.size()) {
-    const char c = rest[stop];
-    const std::size_t ended =
-        c == '\t' || c == '\n' ? 1 : (c == '\r' && stop + 1 < rest.size() && rest[stop + 1] == '\n' ? 2 : 0);
-    if (ended != 0) {
-      f.advance(stop + ended);
-      return rest.substr(0, stop < 255 ? stop : 255);
-    }
+  if (const std::size_t ended = fieldEndLength(rest.data() + stop, rest.data() + rest.size())) {
+    f.advance(stop + ended);
+    return rest.substr(0, stop < 255 ? stop : 255);
   }
   return readTabFieldIntoSlowly(f, scratch);
 }
@@ -67,10 +72,7 @@ void skipTabFieldSlowly(TextReader& f);
 inline void skipTabField(TextReader& f) {
   // Most skipped fields are the end of a numeric column: its tab or line end.
   const std::string_view rest = f.rest();
-  if (!rest.empty()) {
-    if (rest[0] == '\t' || rest[0] == '\n') return f.advance(1);
-    if (rest[0] == '\r' && rest.size() >= 2 && rest[1] == '\n') return f.advance(2);
-  }
+  if (const std::size_t ended = fieldEndLength(rest.data(), rest.data() + rest.size())) return f.advance(ended);
   skipTabFieldSlowly(f);
 }
 
@@ -81,42 +83,5 @@ inline float readRealValue(TextReader& f) { return f.readReal(); }
 // "Improper file format for boolean in " + aspectName + "; got: " + text.
 void readBooleanField(TextReader& f, bool& value, std::string_view aspectName);
 void readBooleanField(TextReader& f, bool& value, std::string_view aspectName, std::string& scratch);
-
-// part occurs anywhere in text (exact, case-sensitive).
-bool containsText(std::string_view part, std::string_view text);
-// The text without blanks (character 32) at either end, as a view into it.
-inline std::string_view blankTrimmed(std::string_view text) {
-  std::size_t first = 0;
-  std::size_t last = text.size();
-  while (first < last && text[first] == ' ') ++first;
-  while (last > first && text[last - 1] == ' ') --last;
-  return text.substr(first, last - first);
-}
-
-std::string trimLeadingBlanks(std::string_view s);
-std::string trimTrailingBlanks(std::string_view s);
-std::string trimBlanks(std::string_view s);
-std::string stripQuotes(std::string_view s);
-std::string doubleApostrophes(std::string_view s);
-
-// The values of the bound keywords MIN and FLT_MIN, MAX and FLT_MAX, PI*2:
-// 3.4E38 and 6.283185307179586 rounded to single precision.
-inline constexpr float kBoundMin = -3.4E38f;
-inline constexpr float kBoundMax = 3.4E38f;
-inline constexpr float kBoundTwoPi = static_cast<float>(6.283185307179586);
-
-// A bound text of aspects.tab: MIN, FLT_MIN, MAX, FLT_MAX, PI*2, or a decimal
-// number written with the user's decimal separator; 0.0 for anything else.
-float parseBound(std::string_view text);
-float parseBound(std::string_view text, std::string_view decimalSeparator);
-
-// The user's decimal separator, looked up once from LC_ALL, LC_NUMERIC or LANG
-// (never from the process's current C locale); "." when none is set. It is
-// what the locale gives, whatever its length in bytes.
-const std::string& userDecimalSeparator();
-// The same lookup, made afresh.
-std::string decimalSeparatorFromEnvironment();
-// The separator that the locale named name uses; "." for C, POSIX or an unknown name.
-std::string decimalSeparatorOfLocale(const std::string& name);
 
 }  // namespace mervox
