@@ -36,8 +36,7 @@ void TextWriter::writeBeyondBuffer(std::string_view text) {
     text.remove_prefix(part);
     flushBuffer();
   }
-  std::memcpy(next_, text.data(), text.size());
-  next_ += text.size();
+  next_ = putText(next_, text);
 }
 
 void TextWriter::flushBuffer() {

@@ -58,8 +58,7 @@ class TextWriter {
 
   void write(std::string_view text) {
     if (text.size() <= room()) {
-      std::memcpy(next_, text.data(), text.size());
-      next_ += text.size();
+      next_ = putText(next_, text);
     } else {
       writeBeyondBuffer(text);
     }
@@ -72,10 +71,9 @@ class TextWriter {
   }
   void writeLine(std::string_view text) {
     if (text.size() + 2 <= room()) {
-      std::memcpy(next_, text.data(), text.size());
-      next_[text.size()] = '\r';
-      next_[text.size() + 1] = '\n';
-      next_ += text.size() + 2;
+      next_ = putText(next_, text);
+      *next_++ = '\r';
+      *next_++ = '\n';
     } else {
       write(text);
       writeLine();

@@ -42,7 +42,11 @@ std::string joined(const std::vector<std::string>& pieces) {
 
 TEST(TextWriterPieces, TheFileGetsFullBuffersWhateverTheWrites) {
   // The same text through each kind of write, against one character at a time.
+  // Empty views with no characters behind them (a groups row with no
+  // identifier gives one) write nothing, or only the line end.
   const std::function<void(TextWriter&)> kinds = [](TextWriter& w) {
+    w.write(std::string_view());
+    w.writeLine(std::string_view());
     w.writeLine("unit ugen_g1;");
     w.writeInteger(-32768);
     w.write(',');
@@ -54,6 +58,7 @@ TEST(TextWriterPieces, TheFileGetsFullBuffersWhateverTheWrites) {
     });
     w.writeLine();
     w.write(std::string(40, 'x'));
+    w.write(std::string_view());
   };
   for (std::size_t bufferSize : {1u, 5u, 8u, 13u, 64u, 1000u}) {
     const std::vector<std::string> pieces = piecesOf(bufferSize, kinds);
@@ -65,7 +70,7 @@ TEST(TextWriterPieces, TheFileGetsFullBuffersWhateverTheWrites) {
     for (std::size_t i = 0; i + 1 < pieces.size(); ++i) EXPECT_EQ(pieces[i].size(), bufferSize);
   }
   EXPECT_EQ(joined(piecesOf(64, kinds)),
-            "unit ugen_g1;\r\n-32768,742  aspect.addUnitsAndBounds(\r\n" + std::string(40, 'x'));
+            "\r\nunit ugen_g1;\r\n-32768,742  aspect.addUnitsAndBounds(\r\n" + std::string(40, 'x'));
 }
 
 TEST(TextWriterPieces, IntegersAsDecimalText) {
