@@ -93,17 +93,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::require(linted[i].fieldIDName == loaded[i].fieldIDName, "the linter read another record",
                   std::string(linted[i].fieldIDName));
 
-  bool saysStops = false;
-  for (const Diagnostic& finding : found) saysStops = saysStops || finding.text.find(kStops) != std::string::npos;
+  // A finding that says generation stops ends with that, which no text of
+  // the table that a finding quotes can do.
+  auto saysStopsWith = [&](std::string_view stop) {
+    const std::string said = std::string(kStops) + std::string(stop) + "\"";
+    return std::any_of(found.begin(), found.end(), [&](const Diagnostic& d) { return endsWith(d.text, said); });
+  };
   if (!generatorStopped) {
-    fuzz::require(!saysStops, "a finding says generation stops, and it completed");
+    for (std::string_view stop : kGeneratorStops)
+      fuzz::require(!saysStopsWith(stop), "a finding says generation stops, and it completed", std::string(stop));
     return 0;
   }
   bool named = false;
-  for (std::string_view stop : kGeneratorStops)
-    if (endsWith(generated.message, stop))
-      for (const Diagnostic& finding : found)
-        named = named || finding.text.find(std::string(kStops) + std::string(stop) + "\"") != std::string::npos;
+  for (std::string_view stop : kGeneratorStops) named = named || (endsWith(generated.message, stop) && saysStopsWith(stop));
   fuzz::require(named, "no finding says where generation stops", generated.message);
   return 0;
 }
