@@ -53,8 +53,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   DiagnosticList findings;
   AspectList linted;
   Ending lintEnding;
+  const TextReader table(kAspectsPath, bytes);
   try {
-    lintAspectsTable(TextReader(kAspectsPath, bytes), linted, ".", findings);
+    lintAspectsTable(table, linted, ".", findings);
   } catch (const Error& e) {
     fuzz::requireKnownError(e, {kAspectsPath});
     lintEnding = {true, e.message(), e.file(), e.line()};
@@ -66,7 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::require(finding.line >= 1 && static_cast<std::size_t>(finding.line) <= lines + 1,
                   "a finding names a line the table does not have", placed(finding));
   }
-  if (notEightBitText(bytes)) {
+  // The text that the linter looks at ends at the first Ctrl-Z.
+  if (notEightBitText(std::string_view(table.text()->data(), table.text()->end()))) {
     fuzz::require(found.size() == 1 && !lintEnding.failed, "a UTF-16 table gave more than its one finding");
     return 0;
   }
