@@ -1,11 +1,8 @@
 #include "aspects/bound_parser.h"
 
-#include "aspects/decimal_separator.h"
 #include "textio/number_text.h"
 
 namespace mervox {
-
-float parseBound(std::string_view text) { return parseBound(text, userDecimalSeparator()); }
 
 float parseBound(std::string_view text, std::string_view decimalSeparator) {
   // Most bounds are a plain number: those start with a digit or a sign.

@@ -12,8 +12,8 @@ inline constexpr float kBoundMax = 3.4E38f;
 inline constexpr float kBoundTwoPi = static_cast<float>(6.283185307179586);
 
 // A bound text of aspects.tab: MIN, FLT_MIN, MAX, FLT_MAX, PI*2, or a decimal
-// number written with the user's decimal separator; 0.0 for anything else.
-float parseBound(std::string_view text);
+// number written with decimalSeparator (the user's, where tables are read);
+// 0.0 for anything else.
 float parseBound(std::string_view text, std::string_view decimalSeparator);
 
 }  // namespace mervox

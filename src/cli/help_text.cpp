@@ -129,7 +129,7 @@ std::string programHelp() {
   out += "\n";
   appendParagraph(out, "Run 'mervox-cli help COMMAND' for the options and arguments of one command.");
   appendEnd(out, "done, also when a read-only output was left alone",
-            "the job failed, or generate-code --check found units out of date",
+            "the job failed, lint found something, or --check found something out of step",
             "mervox-cli generate-code --aspects tables/aspects.tab --output-dir src/generated");
   return out;
 }

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <new>
 
@@ -40,20 +41,33 @@ void FileBuffer::assign(std::string_view bytes) {
 }
 
 bool FileBuffer::map(int fd, std::size_t length) {
-  // The span has room for the nulls after the bytes: the rest of the file's
-  // last page reads as nulls, and a page more of them is reserved where the
-  // file ends too near a page boundary.
+  // The span has room for the nulls after the bytes. Only the file's whole
+  // pages are mapped; its last, partial page is read into memory of the
+  // span's own, so that the nulls after the text stay nulls even when the
+  // file grows while it is read (a mapped page shows the file as it is now).
   const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
   const std::size_t span = (length + kTextRoom + page - 1) / page * page;
-  void* area = ::mmap(nullptr, span, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  const std::size_t whole = length / page * page;
+  void* area = ::mmap(nullptr, span, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (area == MAP_FAILED) return false;
+  char* const bytes = static_cast<char*>(area);
+  bool done = true;
+  for (std::size_t got = whole; done && got < length;) {
+    const ssize_t n = ::pread(fd, bytes + got, length - got, static_cast<off_t>(got));
+    if (n < 0 && errno == EINTR) continue;
+    done = n > 0;  // a file that shrank meanwhile is read the plain way
+    if (done) got += static_cast<std::size_t>(n);
+  }
   // The pages are mapped at once: one call instead of a fault for each.
-  if (::mmap(area, length, PROT_READ, MAP_PRIVATE | MAP_FIXED | MAP_POPULATE, fd, 0) == MAP_FAILED) {
+  done = done && ::mprotect(bytes + whole, span - whole, PROT_READ) == 0 &&
+         (whole == 0 ||
+          ::mmap(bytes, whole, PROT_READ, MAP_PRIVATE | MAP_FIXED | MAP_POPULATE, fd, 0) != MAP_FAILED);
+  if (!done) {
     ::munmap(area, span);
     return false;
   }
   release();
-  data_ = static_cast<char*>(area);
+  data_ = bytes;
   size_ = span;
   mapped_ = true;
   return true;

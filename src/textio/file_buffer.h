@@ -30,8 +30,6 @@ class FileBuffer {
   const char* data() const { return data_; }
   std::size_t size() const { return size_; }
   bool mapped() const { return mapped_; }
-  char& operator[](std::size_t i) { return data_[i]; }
-  const char& operator[](std::size_t i) const { return data_[i]; }
 
   // Makes room for at least size bytes, keeping the first keep of them (in
   // memory of its own, also when they were mapped).

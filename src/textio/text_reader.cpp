@@ -67,8 +67,8 @@ std::string_view TextReader::readWholeLine() {
 // The scans below work on local pointers: a store to pos_ inside a loop over
 // chars would have to be repeated at every character. Once pos_ stands on a
 // number, a scan for characters above the blanks needs no bound: at end_ stands
-// either the Ctrl-Z that ends the text or a null (see findTextEnd), both of
-// them blanks here.
+// either the Ctrl-Z that ends the text or one of the nulls that follow every
+// file's text, both of them blanks here.
 std::size_t TextReader::skipToNumber() {
   const char* p = bytes_ + pos_;
   const char* const end = bytes_ + end_;

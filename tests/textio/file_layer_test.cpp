@@ -1,6 +1,7 @@
 // The file layer's messages, read-only files and the buffered CR LF writer.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -191,9 +192,9 @@ TEST(PosixFileLayer, APipeIsReadWholeIntoAGrowingAlignedBuffer) {
   EXPECT_EQ(reinterpret_cast<std::uintptr_t>(buffer.data()) % 64, 0u);
 }
 
-// Large files are read in pieces on several threads: every byte must land
-// where it stands in the file, whatever the size's rest after the pieces.
-TEST(PosixFileLayer, ALargeFileReadInPiecesHoldsEveryByteInPlace) {
+// Large files are mapped: every byte must stand where it stands in the file,
+// whatever the size's rest after the whole pages.
+TEST(PosixFileLayer, ALargeMappedFileHoldsEveryByteInPlace) {
   test::TempDir dir;
   for (std::size_t size : {(std::size_t{2} << 20) - 1, std::size_t{2} << 20, (std::size_t{3} << 20) + 7}) {
     std::string bytes(size, '\0');
@@ -205,6 +206,22 @@ TEST(PosixFileLayer, ALargeFileReadInPiecesHoldsEveryByteInPlace) {
     ASSERT_EQ(length, size);
     EXPECT_TRUE(std::string_view(buffer.data(), length) == bytes) << size;
   }
+}
+
+// The nulls after a mapped text stay nulls when the file has grown since its
+// size was taken: the readers scan to them without a bound.
+TEST(PosixFileLayer, AMappedFileThatGrewIsFollowedByNulls) {
+  test::TempDir dir;
+  const std::string path = dir.write("aspects.tab", std::string(100000, '7'));
+  const int fd = ::open(path.c_str(), O_RDONLY);
+  ASSERT_GE(fd, 0);
+  for (std::size_t length : {std::size_t{70001}, std::size_t{65536}, std::size_t{69600}}) {
+    FileBuffer buffer;
+    ASSERT_TRUE(buffer.map(fd, length));
+    EXPECT_EQ(std::string_view(buffer.data(), length), std::string(length, '7'));
+    EXPECT_EQ(std::string_view(buffer.data() + length, kTextRoom), std::string(kTextRoom, '\0')) << length;
+  }
+  ::close(fd);
 }
 
 }  // namespace
