@@ -42,8 +42,9 @@ std::string joined(const std::vector<std::string>& pieces) {
 
 TEST(TextWriterPieces, TheFileGetsFullBuffersWhateverTheWrites) {
   // The same text through each kind of write, against one character at a time.
-  // Empty views with no characters behind them (a groups row with no
-  // identifier gives one) write nothing, or only the line end.
+  // Empty views with no characters behind them (a groups row whose
+  // identifier is only double quotes gives one) write nothing, or only the
+  // line end.
   const std::function<void(TextWriter&)> kinds = [](TextWriter& w) {
     w.write(std::string_view());
     w.writeLine(std::string_view());
