@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "aspects/aspects_loader.h"
+#include "aspects/aspect_row.h"
 #include "aspects/bound_parser.h"
 #include "checks.h"
 #include "reference_readers.h"

@@ -3,7 +3,7 @@
 // guard refuses it; the soil patch's three are behind one guard.
 #pragma once
 
-#include "codegen/object_types.h"
+#include "aspects/object_types.h"
 
 namespace mervox {
 

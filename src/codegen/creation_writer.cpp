@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "codegen/format_bound.h"
+#include "aspects/format_bound.h"
 #include "textio/error.h"
 #include "textio/text_routines.h"
 
@@ -86,12 +86,6 @@ PartRange rangeOfPart(int partNumber) {
 }  // namespace
 
 std::string_view booleanText(bool flag) { return flag ? "true" : "false"; }
-
-std::string createAspectsProcedureName(int objectType, int partNumber) {
-  std::string name(createAspectsProcName(objectType));
-  if (partNumber != 0) name += std::to_string(partNumber);
-  return name;
-}
 
 void writeCreateAspectsFunctionToFile(TextWriter& file, const TypedAspectList& aspects, int objectType,
                                       int partNumber) {

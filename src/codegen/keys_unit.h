@@ -2,7 +2,7 @@
 // procedures, the transfer procedures, CreateAllAspects and the bag's creation.
 #pragma once
 
-#include "codegen/object_types.h"
+#include "aspects/object_types.h"
 
 namespace mervox {
 

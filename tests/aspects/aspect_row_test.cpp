@@ -37,31 +37,35 @@ struct Outcome {
 
 class AspectRow : public testing::TestWithParam<Case> {};
 
+// With "." and with "," as the decimal separator.
 TEST_P(AspectRow, MatchesTheReferenceReader) {
   const Case& c = GetParam();
-  TextReader f("aspects.tab", c.text), plain("aspects.tab", c.text);
-  AspectTable table(f.text());
-  std::string scratch;
-  HbAspect& record = table.add(0);
-  Outcome read, expected;
-  fuzz::ReferenceRow row;
-  try {
-    readAspectRow(record, f, 5000, table, scratch);
-  } catch (const Error& e) {
-    read = {e.message(), e.line()};
+  for (std::string_view separator : {".", ","}) {
+    SCOPED_TRACE(separator);
+    TextReader f("aspects.tab", c.text), plain("aspects.tab", c.text);
+    AspectTable table(f.text());
+    std::string scratch;
+    HbAspect& record = table.add(0);
+    Outcome read, expected;
+    fuzz::ReferenceRow row;
+    try {
+      readAspectRow(record, f, 5000, table, scratch, separator);
+    } catch (const Error& e) {
+      read = {e.message(), e.line()};
+    }
+    try {
+      row = fuzz::referenceAspectRow(plain, separator);
+    } catch (const Error& e) {
+      expected = {e.message(), e.line()};
+    }
+    EXPECT_EQ(expected.error, c.error);
+    EXPECT_EQ(read.error, expected.error);
+    EXPECT_EQ(read.line, expected.line);
+    if (!expected.error.empty()) continue;
+    EXPECT_EQ(f.position(), plain.position());
+    EXPECT_TRUE(fuzz::sameRow(record, row)) << row.fieldIDName << " / " << record.fieldIDName;
+    EXPECT_EQ(record.fieldID, 5000);
   }
-  try {
-    row = fuzz::referenceAspectRow(plain);
-  } catch (const Error& e) {
-    expected = {e.message(), e.line()};
-  }
-  EXPECT_EQ(expected.error, c.error);
-  EXPECT_EQ(read.error, expected.error);
-  EXPECT_EQ(read.line, expected.line);
-  if (!expected.error.empty()) return;
-  EXPECT_EQ(f.position(), plain.position());
-  EXPECT_TRUE(fuzz::sameRow(record, row)) << row.fieldIDName << " / " << record.fieldIDName;
-  EXPECT_EQ(record.fieldID, 5000);
 }
 
 const std::string kNext = "kNext\t";

@@ -1,4 +1,4 @@
-#include "codegen/format_bound.h"
+#include "aspects/format_bound.h"
 
 #include <algorithm>
 #include <array>
@@ -38,8 +38,7 @@ void renderBound(float value, BoundText& out) {
     return;
   }
   // The 7 significant digits tell the magnitude of the rounded value.
-  char* sciEnd =
-      std::to_chars(begin, limit, value, std::chars_format::scientific, kSignificantDigits - 1).ptr;
+  char* sciEnd = std::to_chars(begin, limit, value, std::chars_format::scientific, kSignificantDigits - 1).ptr;
   char* e = std::find(begin, sciEnd, 'e');
   int exponent = 0;
   std::from_chars(e + 1 + (e[1] == '+'), sciEnd, exponent);
