@@ -49,8 +49,11 @@ struct RowPlace {
 };
 
 // The watch of the loader: nothing is watched, and an error ends the reading.
+// A watch that watches (kWatches) is told the place of each column that it
+// wants, and each row once it has been read.
 struct NoRowWatch {
   static constexpr bool kWatches = false;
+  bool wants(int /*column*/) const { return false; }
   void column(const ColumnPlace&) {}
   void row(const HbAspect&, const RowPlace&) {}
   // True to drop the row that raised error and read on from the line after
@@ -81,6 +84,7 @@ int readAspectRow(RowCursor& row, HbAspect& record, std::int32_t fieldID, Aspect
   // Reads a column with read, and tells the watch where it stood.
   const auto take = [&row, &watch](int column, auto read) {
     if constexpr (Watch::kWatches) {
+      if (!watch.wants(column)) return read();
       const std::size_t start = row.position();
       const auto value = read();
       watch.column(columnPlace(row.file(), column, start, row.position()));

@@ -71,9 +71,11 @@ class RowTextChecks {
   RowTextChecks(std::shared_ptr<const FileText> file, std::string_view separator, DiagnosticList& findings)
       : file_(std::move(file)), separator_(separator), findings_(findings) {}
 
-  void column(const ColumnPlace& place) {
-    if (place.column <= kFieldAccessColumn) places_[place.column] = place;
+  bool wants(int column) const {
+    return column == kFieldIDColumn || column == kNameColumn || column == kFieldAccessColumn ||
+           (column >= boundColumn(0, 0) && column <= boundColumn(0, 3));
   }
+  void column(const ColumnPlace& place) { places_[place.column] = place; }
   void row(const HbAspect& aspect, const RowPlace&) {
     checkText(kFieldIDColumn);
     checkCutTo80(text_);
@@ -96,15 +98,17 @@ class RowTextChecks {
   // cut at 255 characters drops of it.
   void checkText(int column) {
     readColumnText(*file_, places_[column], text_);
-    what_ = columnName(column);
+    column_ = column;
     if (text_.whole.size() > 255)
-      add(text_.start, what_ + " is cut to 255 characters: " + quoted(text_.whole.substr(255)) + " is dropped");
+      add(text_.start,
+          columnName(column_) + " is cut to 255 characters: " + quoted(text_.whole.substr(255)) + " is dropped");
   }
 
   // What the record's cut at 80 characters drops of a text column.
   void checkCutTo80(const ColumnText& column) {
     if (column.text().size() <= 80) return;
-    add(column.start, what_ + " is cut to 80 characters: " + quoted(column.text().substr(80)) + " is dropped");
+    add(column.start,
+        columnName(column_) + " is cut to 80 characters: " + quoted(column.text().substr(80)) + " is dropped");
   }
 
   // The name is stored with its apostrophes doubled, cut to 80 characters
@@ -119,8 +123,8 @@ class RowTextChecks {
       ++kept;
     }
     if (kept == text.size()) return;
-    add(column.start,
-        what_ + " is cut to 80 characters, its apostrophes doubled: " + quoted(text.substr(kept)) + " is dropped");
+    add(column.start, columnName(column_) + " is cut to 80 characters, its apostrophes doubled: " +
+                          quoted(text.substr(kept)) + " is dropped");
   }
 
   std::shared_ptr<const FileText> file_;
@@ -128,7 +132,7 @@ class RowTextChecks {
   DiagnosticList& findings_;
   std::array<ColumnPlace, kFieldAccessColumn + 1> places_{};
   ColumnText text_;
-  std::string what_;
+  int column_ = 0;  // the column of text_
 };
 
 }  // namespace
