@@ -111,9 +111,14 @@ void checkBoundTexts(std::string_view bytes, float textValue) {
     std::memcpy(&value, bytes.data() + at, 4);
     values.push_back(value);
   }
+  BoundTexts run;
+  char text[kMaxBoundText];
   for (int pass = 0; pass < 2; ++pass)
-    for (float value : values)
-      fuzz::require(formatBound(value) == formatBoundByCharconv(value), "bound text", formatBoundByCharconv(value));
+    for (float value : values) {
+      const std::string expected = formatBoundByCharconv(value);
+      fuzz::require(formatBound(value) == expected, "bound text", expected);
+      fuzz::require(std::string(text, run.formatInto(text, value)) == expected, "kept bound text", expected);
+    }
 }
 
 }  // namespace

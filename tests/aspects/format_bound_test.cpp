@@ -95,7 +95,12 @@ TEST(FormatBound, QuickPathsGiveTheTextOfTheGeneralPath) {
       // the generated tables' own bounds
       303.12f, 33.25f, 6.28f, 0.0012f, -3.4e38f};
   for (float value : edges) EXPECT_EQ(formatBound(value), formatBoundByCharconv(value)) << "value " << value;
-  for (float value : edges) EXPECT_EQ(formatBound(value), formatBoundByCharconv(value)) << "cached " << value;
+  // A run's texts: made once, then taken from those kept.
+  BoundTexts run;
+  char text[kMaxBoundText];
+  for (int pass = 0; pass < 2; ++pass)
+    for (float value : edges)
+      EXPECT_EQ(std::string(text, run.formatInto(text, value)), formatBoundByCharconv(value)) << pass << " " << value;
 }
 
 TEST(FormatBound, QuickPathsOverASweepOfSingles) {
