@@ -43,10 +43,12 @@ class KeptMessages : public MessageWindow {
   std::vector<std::string> texts;
 };
 
-// currentDirectory holds the bare outputs; executablePath's folder the defaults.
+// currentDirectory holds the bare outputs; executablePath's folder the
+// defaults; bounds are read with decimalSeparator.
 struct FuzzSession {
-  FuzzSession(std::string currentDirectory, std::string executablePath)
-      : session(status, chooser, messages, files, std::move(currentDirectory), std::move(executablePath)) {}
+  FuzzSession(std::string currentDirectory, std::string executablePath, std::string decimalSeparator = ".")
+      : session(status, chooser, messages, files, std::move(currentDirectory), std::move(executablePath),
+                std::move(decimalSeparator)) {}
   KeptStatus status;
   FixedChooser chooser;
   KeptMessages messages;

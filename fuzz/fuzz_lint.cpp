@@ -1,19 +1,25 @@
 // The linter of aspects.tab against the code generator, in memory: the input
 // is aspects.tab, linted and then generated from.
 //
+// The first byte chooses the decimal separator, "." or ",", that both read
+// the bounds with.
+//
 // Checked: the linter reads the table as code generation does, so both end
-// with the same error (message, file and line) or both read the same records;
-// its second reading of the rows' texts raises nothing where the loader
-// raised nothing. Every finding names aspects.tab and a line of it. When the
-// code generator stops with one of its own errors, a finding says that
-// generation stops with that text; when it completes, no finding says that it
-// stops. A UTF-16 table gives exactly one finding and is not read.
+// with the same error (message, file and line) or both read the same records.
+// Every finding names aspects.tab and a line of it. A bound of set 0 that a
+// finding says becomes 0.0 is 0.0 in its record (looked at in the rows that
+// have lines of their own, where a finding's line tells its row). When the code generator stops with one
+// of its own errors, a finding says that generation stops with that text;
+// when it completes, no finding says that it stops. A UTF-16 table gives
+// exactly one finding and is not read.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
+#include "aspects/aspect_columns.h"
 #include "checks.h"
 #include "codegen/code_generator.h"
 #include "fake_front_end.h"
@@ -43,11 +49,30 @@ bool endsWith(std::string_view text, std::string_view end) {
   return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
 
+// The findings that a bound of set 0 becomes 0.0, by line and column.
+bool saysBecomesZero(const std::vector<Diagnostic>& found, int line, int column) {
+  const std::string start = columnName(column) + ": ";
+  return std::any_of(found.begin(), found.end(), [&](const Diagnostic& d) {
+    return d.line == line && d.text.starts_with(start) && d.text.find("becomes 0.0") != std::string::npos;
+  });
+}
+
+// Whether row i starts a line: rows that start lines and end where the next
+// such row starts have lines of their own.
+bool startsLine(const AspectList& rows, std::size_t i) {
+  const AspectTable& table = rows.tableOf(i);
+  const std::size_t start = table.rowStart(rows.indexOf(i));
+  const char* bytes = table.text()->data();
+  return start == 0 || bytes[start - 1] == '\n' || bytes[start - 1] == '\r';
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string bytes(reinterpret_cast<const char*>(data), size);
-  fuzz::FuzzSession run("/out/", "/exe/mervox");
+  if (size == 0) return 0;
+  const std::string separator = data[0] % 2 == 0 ? "." : ",";
+  const std::string bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
+  fuzz::FuzzSession run("/out/", "/exe/mervox", separator);
   run.files.files[kAspectsPath].bytes = bytes;
 
   DiagnosticList findings;
@@ -55,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Ending lintEnding;
   const TextReader table(kAspectsPath, bytes);
   try {
-    lintAspectsTable(table, linted, ".", findings);
+    lintAspectsTable(table, linted, separator, findings);
   } catch (const Error& e) {
     fuzz::requireKnownError(e, {kAspectsPath});
     lintEnding = {true, e.message(), e.file(), e.line()};
@@ -91,9 +116,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const AspectList& loaded = run.lists.aspectList;
   fuzz::require(linted.size() == loaded.size(), "the linter read another number of records");
-  for (std::size_t i = 0; i < linted.size(); ++i)
+  for (std::size_t i = 0; i < linted.size(); ++i) {
     fuzz::require(linted[i].fieldIDName == loaded[i].fieldIDName, "the linter read another record",
                   std::string(linted[i].fieldIDName));
+    // The bounds: where a finding says one becomes 0.0, its record holds 0.0.
+    const int line = linted.tableOf(i).lineOf(linted.indexOf(i));
+    const bool ownLines = startsLine(linted, i) && (i + 1 == linted.size() || startsLine(linted, i + 1));
+    for (int k = 0; k < 4; ++k) {
+      const float bound = linted[i].unitSets[0].bounds[k];
+      fuzz::require(std::memcmp(&bound, &loaded[i].unitSets[0].bounds[k], sizeof bound) == 0,
+                    "the linter read another bound");
+      if (ownLines && saysBecomesZero(found, line, boundColumn(0, k)))
+        fuzz::require(bound == 0.0f, "a finding says a bound becomes 0.0, and its record holds another value",
+                      columnName(boundColumn(0, k)));
+    }
+  }
 
   // A finding that says generation stops ends with that, which no text of
   // the table that a finding quotes can do.

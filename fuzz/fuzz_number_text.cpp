@@ -2,8 +2,10 @@
 // plain references of reference_readers.h: the same verdict and the same bits
 // for every text, with ".", "," and a separator of two bytes; the numeric
 // reads of the text-file layer, with their quick ways, against a plain read of
-// the same text; and the stored display name's rules (80 characters,
-// apostrophes in pairs, a prefix of the doubled name).
+// the same text; the stored display name's rules (80 characters,
+// apostrophes in pairs, a prefix of the doubled name); and the bound texts of
+// the generated units, with their quick ways and the texts kept for values
+// met before, against the general path alone.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -11,9 +13,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "aspects/aspects_loader.h"
+#include "aspects/aspect_row.h"
 #include "aspects/bound_parser.h"
+#include "aspects/format_bound.h"
 #include "checks.h"
 #include "reference_readers.h"
 #include "textio/text_reader.h"
@@ -98,6 +102,25 @@ void checkStoredName(std::string_view text) {
   }
 }
 
+// The input's bytes as singles, each formatted twice (the second time from
+// the texts kept for values met before), and the value of the text.
+void checkBoundTexts(std::string_view bytes, float textValue) {
+  std::vector<float> values = {textValue};
+  for (std::size_t at = 0; at + 4 <= bytes.size() && values.size() < 64; at += 4) {
+    float value;
+    std::memcpy(&value, bytes.data() + at, 4);
+    values.push_back(value);
+  }
+  BoundTexts run;
+  char text[kMaxBoundText];
+  for (int pass = 0; pass < 2; ++pass)
+    for (float value : values) {
+      const std::string expected = formatBoundByCharconv(value);
+      fuzz::require(formatBound(value) == expected, "bound text", expected);
+      fuzz::require(std::string(text, run.formatInto(text, value)) == expected, "kept bound text", expected);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -111,5 +134,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   checkNumberReads(text, 64, [](TextReader& f) { return f.readReal(); }, referenceRealRead);
   fuzz::require(doubleApostrophes(text) == fuzz::referenceDoubleApostrophes(text), "doubled apostrophes");
   checkStoredName(text);
+  checkBoundTexts(std::string_view(reinterpret_cast<const char*>(data), size), parseBound(text, "."));
   return 0;
 }

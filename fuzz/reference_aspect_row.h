@@ -8,10 +8,9 @@
 #include <cstring>
 #include <string>
 
-#include "aspects/decimal_separator.h"
 #include "aspects/hb_aspect.h"
-#include "textio/tab_fields.h"
 #include "reference_readers.h"
+#include "textio/tab_fields.h"
 
 namespace mervox::fuzz {
 
@@ -64,14 +63,15 @@ inline bool referenceBoolean(TextReader& f, const std::string& name) {
   f.fail("Improper file format for boolean in " + name + "; got: " + text, start);
 }
 
-inline ReferenceRow referenceAspectRow(TextReader& f) {
+// The bounds of set 0 are read with decimalSeparator.
+inline ReferenceRow referenceAspectRow(TextReader& f, std::string_view decimalSeparator) {
   ReferenceRow row;
   row.fieldIDName = referenceTabField(f).substr(0, 80);
   row.aspectName = referenceStoredName(referenceTabField(f));
   row.fieldType = referenceIntegerColumn(f);
   row.indexType = referenceIntegerColumn(f);
   for (auto& unit : row.sets[0].units) unit = referenceIntegerColumn(f);
-  for (auto& bound : row.sets[0].bounds) bound = referenceBound(referenceTabField(f), userDecimalSeparator());
+  for (auto& bound : row.sets[0].bounds) bound = referenceBound(referenceTabField(f), decimalSeparator);
   row.sets[0].setCode = referenceIntegerColumn(f);
   row.extraCode = referenceIntegerColumn(f);
   row.firstFlag = referenceBoolean(f, row.aspectName);

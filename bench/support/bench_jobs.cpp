@@ -124,7 +124,7 @@ void runOnDisk(const BenchJob& job, const DatasetFiles& files) {
   QuietStatus status;
   QuietMessages messages;
   NoDialogs chooser;
-  Session session(status, chooser, messages, diskFiles(), files.outputDir, "");
+  Session session(status, chooser, messages, diskFiles(), files.outputDir, "", ".");
   RecordLists lists;
   job.run(session, lists, files);
   if (messages.shown) throw std::runtime_error(std::string(job.name) + " showed a message");

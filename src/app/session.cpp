@@ -6,14 +6,15 @@
 namespace mervox {
 
 Session::Session(StatusSink& status, FileChooser& chooser, MessageWindow& messages, FileLayer& files,
-                 std::string currentDirectory, std::string executablePath)
+                 std::string currentDirectory, std::string executablePath, std::string decimalSeparator)
     : status_(status),
       chooser_(chooser),
       messages_(messages),
       files_(files),
       currentDirectory_(std::move(currentDirectory)),
       executableDirectory_(directoryOf(executablePath)),
-      executableFileName_(fileNameOf(executablePath)) {}
+      executableFileName_(fileNameOf(executablePath)),
+      decimalSeparator_(std::move(decimalSeparator)) {}
 
 void Session::setStatus(std::string_view text) {
   // Reports show a text for each record: the texts share one buffer.

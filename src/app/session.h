@@ -47,8 +47,10 @@ class Session {
  public:
   // currentDirectory: where bare output names go ("" is the process's working
   // directory). executablePath: the program's own file (may be empty).
+  // decimalSeparator: the user's, which the bounds of aspects.tab are read
+  // with; the front end finds it once.
   Session(StatusSink& status, FileChooser& chooser, MessageWindow& messages, FileLayer& files,
-          std::string currentDirectory, std::string executablePath);
+          std::string currentDirectory, std::string executablePath, std::string decimalSeparator);
 
   FileLayer& files() { return files_; }
   void setStatus(std::string_view text);
@@ -57,6 +59,7 @@ class Session {
   // The directory of the executable, with its trailing "/" (empty when unknown).
   const std::string& executableDirectory() const { return executableDirectory_; }
   const std::string& executableFileName() const { return executableFileName_; }
+  const std::string& decimalSeparator() const { return decimalSeparator_; }
   // A name relative to the executable's directory; empty when that is unknown.
   std::string pathBesideExecutable(std::string_view name) const;
   // A bare file name in the current directory.
@@ -89,6 +92,7 @@ class Session {
   std::string currentDirectory_;
   std::string executableDirectory_;
   std::string executableFileName_;
+  std::string decimalSeparator_;
   OpenDialogState dialog_;
   DiagnosticList* findings_ = nullptr;
 };

@@ -6,25 +6,20 @@
 #include <string_view>
 
 #include "aspects/aspect_list.h"
-#include "textio/text_arena.h"
+#include "aspects/aspect_table.h"
 #include "textio/text_reader.h"
 
 namespace mervox {
 
-inline constexpr std::int32_t kFirstFieldID = 5000;
-
 // Reads the rows of an open aspects table (after its header) into a new
-// table, appending each to list. A full list raises "List index out of
+// table, appending each to list; the bounds of set 0 are read with
+// decimalSeparator (the user's). A full list raises "List index out of
 // bounds" at the line where the row starts.
-void readAspectRows(TextReader& f, AspectList& list);
+void readAspectRows(TextReader& f, AspectList& list, std::string_view decimalSeparator);
 
 // Fills record from the current row of f; the texts that reading changes
 // are kept in table. scratch: a buffer the rows reuse.
-void readAspectRow(HbAspect& record, TextReader& f, std::int32_t fieldID, AspectTable& table, std::string& scratch);
-
-// The display name as stored: apostrophes doubled, cut to 80 characters
-// before and after, never ending in the lone half of a doubled apostrophe.
-// A view of name, or of the doubled text kept in texts.
-std::string_view storeAspectName(std::string_view name, TextArena& texts);
+void readAspectRow(HbAspect& record, TextReader& f, std::int32_t fieldID, AspectTable& table, std::string& scratch,
+                   std::string_view decimalSeparator);
 
 }  // namespace mervox

@@ -4,6 +4,10 @@
 
 namespace mervox {
 
+bool isBoundKeyword(std::string_view text) {
+  return text == "MAX" || text == "MIN" || text == "PI*2" || text == "FLT_MAX" || text == "FLT_MIN";
+}
+
 float parseBound(std::string_view text, std::string_view decimalSeparator) {
   // Most bounds are a plain number: those start with a digit or a sign.
   if (!text.empty() && (static_cast<unsigned char>(text[0] - '0') <= 9 || text[0] == '-') && text.back() != ' ') {
@@ -14,7 +18,7 @@ float parseBound(std::string_view text, std::string_view decimalSeparator) {
     RealText real = parseRealText(text, decimalSeparator);
     return real.status == RealText::ok ? real.value : 0.0f;
   }
-  if (text == "MAX" || text == "MIN" || text == "PI*2" || text == "FLT_MAX" || text == "FLT_MIN") {
+  if (isBoundKeyword(text)) {
     if (text.ends_with("MIN")) return kBoundMin;
     if (text.ends_with("MAX")) return kBoundMax;
     return kBoundTwoPi;

@@ -11,6 +11,9 @@ inline constexpr float kBoundMin = -3.4E38f;
 inline constexpr float kBoundMax = 3.4E38f;
 inline constexpr float kBoundTwoPi = static_cast<float>(6.283185307179586);
 
+// MIN, FLT_MIN, MAX, FLT_MAX or PI*2, exactly.
+bool isBoundKeyword(std::string_view text);
+
 // A bound text of aspects.tab: MIN, FLT_MIN, MAX, FLT_MAX, PI*2, or a decimal
 // number written with decimalSeparator (the user's, where tables are read);
 // 0.0 for anything else.

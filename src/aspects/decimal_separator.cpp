@@ -29,9 +29,4 @@ std::string decimalSeparatorFromEnvironment() {
   return ".";
 }
 
-const std::string& userDecimalSeparator() {
-  static const std::string separator = decimalSeparatorFromEnvironment();
-  return separator;
-}
-
 }  // namespace mervox

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "aspects/text_hash.h"
+#include "textio/ascii_case.h"
 
 namespace mervox {
 
@@ -40,10 +41,9 @@ struct NameIgnoringCase {
       if (x != y && FoldedAscii::word(x) != FoldedAscii::word(y)) return false;
     }
     for (; i < a.size(); ++i)
-      if (fold(a[i]) != fold(b[i])) return false;
+      if (lowerAscii(a[i]) != lowerAscii(b[i])) return false;
     return true;
   }
-  static char fold(char c) { return static_cast<unsigned char>(c - 'A') < 26 ? static_cast<char>(c + ('a' - 'A')) : c; }
 };
 
 // Names of two texts (a form and a component, say), both compared exactly.

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "textio/ascii_case.h"
+
 namespace mervox {
 
 // Eight characters of a text as they are.
@@ -15,14 +17,7 @@ struct SameBytes {
 
 // Eight characters with the letters A to Z turned into a to z.
 struct FoldedAscii {
-  static std::uint64_t word(std::uint64_t w) {
-    constexpr std::uint64_t ones = 0x0101010101010101ull;
-    const std::uint64_t low = w & (0x7F * ones);
-    const std::uint64_t atLeastA = low + (0x80 - 'A') * ones;
-    const std::uint64_t pastZ = low + (0x80 - 'Z' - 1) * ones;
-    const std::uint64_t upper = atLeastA & ~pastZ & ~w & (0x80 * ones);
-    return w | (upper >> 2);
-  }
+  static std::uint64_t word(std::uint64_t w) { return lowerAsciiWord(w); }
 };
 
 // A hash of a text, eight bytes at a time, of the characters as Bytes gives

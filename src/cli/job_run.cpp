@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <new>
 
+#include "aspects/decimal_separator.h"
 #include "textio/unified_diff.h"
 
 namespace mervox::cli {
@@ -47,7 +48,7 @@ JobRun::JobRun(bool verbose, std::string outputDir, FileLayer& files, OutputOpti
       messages_(err_),
       outputs_(outputs),
       session_(status_, chooser_, messages_, layerFor(files, outputs_, checked_, changedOnly_, err_, verbose),
-               std::move(outputDir), {}) {}
+               std::move(outputDir), {}, decimalSeparatorFromEnvironment()) {}
 
 JobRun::~JobRun() { err_.settle(); }
 

@@ -1,7 +1,7 @@
 // The field-ID constants section of ugenkeys.pas.
 #pragma once
 
-#include "codegen/object_types.h"
+#include "aspects/object_types.h"
 #include "textio/text_writer.h"
 
 namespace mervox {

@@ -14,7 +14,7 @@ struct ProcedurePart {
   int partNumber;
 };
 
-void writeCreationUnitBody(TextWriter& file, const TypedAspectList& aspects,
+void writeCreationUnitBody(TextWriter& file, const TypedAspectList& aspects, BoundTexts& bounds,
                            std::initializer_list<ProcedurePart> procedures) {
   for (const auto& procedure : procedures) {
     file.write("procedure ");
@@ -25,37 +25,37 @@ void writeCreationUnitBody(TextWriter& file, const TypedAspectList& aspects,
   file.writeLine("implementation");
   file.writeLine();
   for (const auto& procedure : procedures)
-    writeCreateAspectsFunctionToFile(file, aspects, procedure.objectType, procedure.partNumber);
+    writeCreateAspectsFunctionToFile(file, aspects, procedure.objectType, procedure.partNumber, bounds);
 }
 
-void writeCreationUnit(Session& session, const TypedAspectList& aspects, std::string_view unitName,
+void writeCreationUnit(Session& session, const TypedAspectList& aspects, BoundTexts& bounds, std::string_view unitName,
                        bool emptyLineAfterEnd, std::initializer_list<ProcedurePart> procedures) {
   writeUnitFile(session, unitName, emptyLineAfterEnd,
-                [&](TextWriter& file) { writeCreationUnitBody(file, aspects, procedures); });
+                [&](TextWriter& file) { writeCreationUnitBody(file, aspects, bounds, procedures); });
 }
 
 }  // namespace
 
-void writeWeatherUnit(Session& session, const TypedAspectList& aspects) {
+void writeWeatherUnit(Session& session, const TypedAspectList& aspects, BoundTexts& bounds) {
   if (!session.guardAllows("ugen_sky.pas")) return;
-  writeCreationUnit(session, aspects, "ugen_sky", true, {{kWeatherObject, 0}});
+  writeCreationUnit(session, aspects, bounds, "ugen_sky", true, {{kWeatherObject, 0}});
 }
 
-void writePlantUnit(Session& session, const TypedAspectList& aspects) {
+void writePlantUnit(Session& session, const TypedAspectList& aspects, BoundTexts& bounds) {
   if (!session.guardAllows("ugen_crp.pas")) return;
-  writeCreationUnit(session, aspects, "ugen_crp", false, {{kPlantObject, 1}, {kPlantObject, 2}});
+  writeCreationUnit(session, aspects, bounds, "ugen_crp", false, {{kPlantObject, 1}, {kPlantObject, 2}});
 }
 
-void writeDrawingPlantUnit(Session& session, const TypedAspectList& aspects) {
+void writeDrawingPlantUnit(Session& session, const TypedAspectList& aspects, BoundTexts& bounds) {
   if (!session.guardAllows("ugen_drw.pas")) return;
-  writeCreationUnit(session, aspects, "ugen_drw", false, {{kDrawingPlantObject, 0}});
+  writeCreationUnit(session, aspects, bounds, "ugen_drw", false, {{kDrawingPlantObject, 0}});
 }
 
-void writeSoilPatchUnits(Session& session, const TypedAspectList& aspects) {
+void writeSoilPatchUnits(Session& session, const TypedAspectList& aspects, BoundTexts& bounds) {
   if (!session.guardAllows("ugen_g1.pas")) return;
-  writeCreationUnit(session, aspects, "ugen_g1", false, {{kSoilPatchObject, 1}});
-  writeCreationUnit(session, aspects, "ugen_g2", false, {{kSoilPatchObject, 2}});
-  writeCreationUnit(session, aspects, "ugen_g3", false, {{kSoilPatchObject, 3}});
+  writeCreationUnit(session, aspects, bounds, "ugen_g1", false, {{kSoilPatchObject, 1}});
+  writeCreationUnit(session, aspects, bounds, "ugen_g2", false, {{kSoilPatchObject, 2}});
+  writeCreationUnit(session, aspects, bounds, "ugen_g3", false, {{kSoilPatchObject, 3}});
 }
 
 }  // namespace mervox

@@ -3,7 +3,6 @@
 #include <cstring>
 #include <string>
 
-#include "codegen/format_bound.h"
 #include "textio/error.h"
 #include "textio/text_routines.h"
 
@@ -25,12 +24,12 @@ char* putBoolean(char* out, bool flag) { return put(out, booleanText(flag)); }
 // The longest addUnitsAndBounds line: its fixed text, six integers and four bounds.
 constexpr std::size_t kUnitSetLineMax = 64 + 6 * kMaxIntegerText + 4 * kMaxBoundText;
 
-void writeUnitSet(TextWriter& file, const AspectUnitSet& set) {
-  file.writeFormatted<kUnitSetLineMax>([&set](char* out) {
+void writeUnitSet(TextWriter& file, const AspectUnitSet& set, BoundTexts& bounds) {
+  file.writeFormatted<kUnitSetLineMax>([&set, &bounds](char* out) {
     out = put(out, "  aspect.addUnitsAndBounds(");
     out = putInteger(out, set.setKey);
     for (std::int16_t unit : set.units) out = putInteger(put(out, ", "), unit);
-    for (float bound : set.bounds) out = formatBoundInto(put(out, ", "), bound);
+    for (float bound : set.bounds) out = bounds.formatInto(put(out, ", "), bound);
     out = putInteger(put(out, ", "), set.setCode);
     return put(out, ");\r\n");
   });
@@ -40,7 +39,7 @@ void writeUnitSet(TextWriter& file, const AspectUnitSet& set) {
 // five integers and "false".
 constexpr std::size_t kCodesMax = 48 + 5 * kMaxIntegerText + 5;
 
-void writeAspectBlock(TextWriter& file, const HbAspect& aspect) {
+void writeAspectBlock(TextWriter& file, const HbAspect& aspect, BoundTexts& bounds) {
   file.write("  aspect := HbAspect.createWithInfo('");
   file.write(aspect.fieldIDName);
   file.write("',\r\n      '");
@@ -58,8 +57,7 @@ void writeAspectBlock(TextWriter& file, const HbAspect& aspect) {
   file.write("', ");
   file.write(booleanText(aspect.secondFlag));
   file.writeLine(");");
-  for (int j = 0; j < aspect.unitSetCount; ++j)
-    writeUnitSet(file, aspect.unitSets[j]);
+  for (int j = 0; j < aspect.unitSetCount; ++j) writeUnitSet(file, aspect.unitSets[j], bounds);
   file.writeLine("  aspectManager.addAspect(aspect);");
 }
 
@@ -87,14 +85,8 @@ PartRange rangeOfPart(int partNumber) {
 
 std::string_view booleanText(bool flag) { return flag ? "true" : "false"; }
 
-std::string createAspectsProcedureName(int objectType, int partNumber) {
-  std::string name(createAspectsProcName(objectType));
-  if (partNumber != 0) name += std::to_string(partNumber);
-  return name;
-}
-
-void writeCreateAspectsFunctionToFile(TextWriter& file, const TypedAspectList& aspects, int objectType,
-                                      int partNumber) {
+void writeCreateAspectsFunctionToFile(TextWriter& file, const TypedAspectList& aspects, int objectType, int partNumber,
+                                      BoundTexts& bounds) {
   try {
     file.write("procedure ");
     file.write(createAspectsProcedureName(objectType, partNumber));
@@ -113,7 +105,7 @@ void writeCreateAspectsFunctionToFile(TextWriter& file, const TypedAspectList& a
       std::size_t offset = i - firstIndex;
       if (offset > range.last) break;
       if (offset < range.first) continue;
-      writeAspectBlock(file, *aspects[i].aspect);
+      writeAspectBlock(file, *aspects[i].aspect, bounds);
     }
     file.writeLine("    end;");
     file.writeLine();

@@ -57,14 +57,14 @@ void writeCreateAllAspects(TextWriter& file) {
 
 }  // namespace
 
-void writeConstantsUnit(Session& session, const TypedAspectList& aspects) {
+void writeConstantsUnit(Session& session, const TypedAspectList& aspects, BoundTexts& bounds) {
   if (!session.guardAllows("ugenkeys.pas")) return;
   writeUnitFile(session, "ugenkeys", true, [&](TextWriter& file) {
     writeConstantsToFile(file, aspects);
     writeDeclarations(file);
     writeTransferFieldFunctionsToFile(file, aspects);
     writeCreateAllAspects(file);
-    writeCreateAspectsFunctionToFile(file, aspects, kBagObject, 0);
+    writeCreateAspectsFunctionToFile(file, aspects, kBagObject, 0, bounds);
   });
 }
 

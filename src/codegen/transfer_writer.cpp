@@ -2,13 +2,12 @@
 
 #include <string>
 
+#include "aspects/transfer_types.h"
+#include "textio/ascii_case.h"
 #include "textio/error.h"
-#include "textio/paths.h"
 
 namespace mervox {
 namespace {
-
-constexpr std::int16_t kNoTransfer = 100;
 
 void writeProcedureEnd(TextWriter& file) {
   file.writeLine("    end;");
@@ -62,45 +61,45 @@ void writeFunctionHeaderForObjectType(int objectType, TextWriter& file, bool isF
 void writeTransferFieldLineForAspect(const HbAspect& aspect, TextWriter& file) {
   const std::int16_t type = aspect.transferType;
   if (type == kNoTransfer) return;
-  if (type < 1 || type > 7) throw Error("writeTransferFieldLineForAspect: transfer type zero");
+  if (!hasTransferEntry(type)) throw Error("writeTransferFieldLineForAspect: transfer type zero");
   // "    N: ", then the call on the same line (types 6 and 7) or on the next.
   file.write("    ");
   file.write(aspect.fieldIDName);
   file.write(": ");
-  if (type == 6) {
+  if (type == kStorageOrganLumpingTransfer) {
     file.writeLine("transferStorageOrganLumping(d, smallint(v));");
     return;
   }
-  if (type == 7) {
+  if (type == kHarvestBundlingTransfer) {
     file.writeLine("transferHarvestBundling(d, boolean(v), index);");
     return;
   }
   file.writeLine();
   const std::string_view access = aspect.fieldAccess;
   switch (type) {
-    case 1:
+    case kMfdTransfer:
       file.write("      MFD(");
       file.write(access);
       file.writeLine(", v, ft, d);");
       return;
-    case 2:
+    case kBdConvertTransfer:
       file.write("      BDConvert(");
       file.write(access);
       file.write(",\r\n          v, ");
       file.write(aspect.fieldIDName);
       file.writeLine(", dM, ft, d, index, updateList);");
       return;
-    case 3:
+    case kSCurveTransfer:
       file.write("      Utils_GetSetSCurveValue(d, ");
       file.write(access);
       file.writeLine(", index, v);");
       return;
-    case 4:
+    case kHarvestItemTemplateTransfer:
       file.write("      transferHarvestItemTemplate(d, ");
       file.write(access);
       file.writeLine(",\r\n          HbHarvestItemTemplate(v));");
       return;
-    default:  // 5
+    default:  // kObject3DTransfer
       file.write("      transferObject3D(d, ");
       file.write(access);
       file.writeLine(", WzObject3D(v));");

@@ -2,7 +2,7 @@
 // aspects of one object type, one case entry per aspect.
 #pragma once
 
-#include "codegen/object_types.h"
+#include "aspects/object_types.h"
 #include "textio/text_writer.h"
 
 namespace mervox {

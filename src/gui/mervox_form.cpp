@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 
+#include "aspects/decimal_separator.h"
 #include "gui/form_button.h"
 #include "gui/qt_dialogs.h"
 #include "gui/qt_text.h"
@@ -78,8 +79,9 @@ std::optional<JobFailure> runUnderBusyCursor(const std::function<void()>& job, Q
 TMervoxForm::TMervoxForm(const FormServices& services, QWidget* parent)
     : QWidget(parent),
       messageLabel_(new QLabel(this)),
-      ownChooser_(services.chooser ? nullptr
-                                   : std::make_unique<QtFileChooser>(this, [this] { return session_.currentDirectory(); })),
+      ownChooser_(services.chooser
+                      ? nullptr
+                      : std::make_unique<QtFileChooser>(this, [this] { return session_.currentDirectory(); })),
       ownMessages_(services.messages ? nullptr : std::make_unique<QtMessageWindow>(this)),
       ownErrors_(services.errors ? nullptr : std::make_unique<QtErrorBox>(this)),
       status_(*messageLabel_),
@@ -87,7 +89,8 @@ TMervoxForm::TMervoxForm(const FormServices& services, QWidget* parent)
       session_(status_, chosen(services.chooser, ownChooser_), chosen(services.messages, ownMessages_),
                services.files ? *services.files : diskFiles(),
                services.currentDirectory.value_or(pathFromQt(QDir::currentPath())),
-               services.executablePath.value_or(pathFromQt(QCoreApplication::applicationFilePath()))),
+               services.executablePath.value_or(pathFromQt(QCoreApplication::applicationFilePath())),
+               decimalSeparatorFromEnvironment()),
       closeRequests_([this] { return windowHandle(); }, [this] { closeWhenJobEnds(); }) {
   setUpWindow();
   setUpStatusLabel();

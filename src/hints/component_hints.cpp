@@ -14,6 +14,7 @@
 #include "hints/component_classes.h"
 #include "hints/cut_text.h"
 #include "hints/replacement_file.h"
+#include "textio/ascii_case.h"
 #include "textio/error.h"
 #include "textio/paths.h"
 #include "textio/text_routines.h"

@@ -1,6 +1,8 @@
 #include "hints/hints_merge.h"
 
 #include "app/session.h"
+#include "aspects/aspect_columns.h"
+#include "aspects/identifier_columns.h"
 #include "hints/cut_text.h"
 #include "hints/replacement_file.h"
 #include "textio/error.h"
@@ -22,18 +24,16 @@ void writeMergedRow(TextWriter& out, const AspectIdentifier& aspectRow, const Hi
 void readAspectIdentifierRows(TextReader& f, AspectIdentifierList& list) {
   f.skipLine();
   readHintRows(f, list, [](TextReader& in, AspectIdentifierList& texts) {
-    AspectIdentifier row;
-    row.name = texts.readField(in);
-    row.shortHint = texts.readField(in);
-    in.skipLine();
-    return row;
+    const IdentifierColumns columns =
+        readIdentifierColumns(in, [&texts](TextReader& from) { return texts.readField(from); });
+    return AspectIdentifier{columns.fieldIDName, columns.name};
   });
 }
 
 void mergeTwoAspectHintFiles(Session& session, const HintsMergeInputs& inputs) {
   std::optional<std::string> aspectsFile = session.locate(
       inputs.aspects,
-      existingFileRequest("Choose an aspects file to use the IDs and names", kTabFilesFilter, "aspects.tab"));
+      existingFileRequest("Choose an aspects file to use the IDs and names", kTabFilesFilter, kAspectsTableFileName));
   if (!aspectsFile) return;
   std::optional<std::string> hintsFile = session.locate(
       inputs.hints,

@@ -5,15 +5,13 @@
 #include <unordered_map>
 #include <vector>
 
-#include "codegen/creation_writer.h"
-#include "codegen/object_types.h"
+#include "aspects/object_types.h"
+#include "aspects/transfer_types.h"
+#include "textio/ascii_case.h"
 #include "textio/line_index.h"
-#include "textio/paths.h"
 
 namespace mervox {
 namespace {
-
-constexpr std::int16_t kNoTransfer = 100;
 
 // The object types whose transfer procedures the interface of ugenkeys.pas
 // always declares.
@@ -56,6 +54,16 @@ std::string transferProcedure(std::int16_t objectType) {
   return std::string(objectTypeWord(objectType)) + "_directTransferField";
 }
 
+// "kSoilPatch, kPlantZZDraw, ...": the texts that mark the object types.
+std::string markerList() {
+  std::string list;
+  for (const ObjectTypeMarker& marker : objectTypeMarkers()) {
+    if (!list.empty()) list += ", ";
+    list += marker.text;
+  }
+  return list;
+}
+
 // The transfer procedures: where generation stops, and the runs that fpc rejects.
 void checkTransferRuns(const TypedAspectList& typed, Places& places) {
   std::vector<Run> runs;
@@ -64,9 +72,9 @@ void checkTransferRuns(const TypedAspectList& typed, Places& places) {
     const std::int16_t type = typed[i].objectType;
     if (type != previous) {
       if (type == kUndefinedObject) {
-        places.add(i, named(typed[i]) + " holds none of kSoilPatch, kPlantZZDraw, kPlant, kWeather, kGarden, kBag, "
-                                        "and follows aspects that do: code generation stops here with "
-                                        "\"writeFunctionHeaderForObjectType: no object type\"");
+        places.add(i, named(typed[i]) + " holds none of " + markerList() +
+                          ", and follows aspects that do: code generation stops here with "
+                          "\"writeFunctionHeaderForObjectType: no object type\"");
       } else {
         for (const Run& run : runs)
           if (run.objectType == type) {
@@ -82,7 +90,7 @@ void checkTransferRuns(const TypedAspectList& typed, Places& places) {
     // Aspects of no object type before every other aspect get no transfer entry.
     if (runs.empty()) continue;
     const std::int16_t transfer = typed[i].aspect->transferType;
-    if (transfer != kNoTransfer && (transfer < 1 || transfer > 7))
+    if (transfer != kNoTransfer && !hasTransferEntry(transfer))
       places.add(i, "transfer type " + std::to_string(transfer) + " is none of 1 to 7 and 100: code generation "
                     "stops here with \"writeTransferFieldLineForAspect: transfer type zero\"");
     if (transfer != kNoTransfer && type != kUndefinedObject) runs.back().hasEntry = true;

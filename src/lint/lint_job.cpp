@@ -1,7 +1,6 @@
 #include "lint/lint_job.h"
 
 #include "app/session.h"
-#include "aspects/decimal_separator.h"
 #include "lint/table_lint.h"
 
 namespace mervox {
@@ -11,7 +10,7 @@ void lintAspectsFile(Session& session, AspectList& aspectList, const std::string
   session.setStatus("Loading aspects from tab file...");
   TextReader f = TextReader::open(session.files(), path);
   session.setStatus("Checking the table...");
-  lintAspectsTable(std::move(f), aspectList, userDecimalSeparator(), findings);
+  lintAspectsTable(std::move(f), aspectList, session.decimalSeparator(), findings);
 }
 
 }  // namespace mervox

@@ -1,9 +1,11 @@
 #include "lint/table_lint.h"
 
-#include "aspects/aspects_loader.h"
-#include "codegen/format_bound.h"
+#include <array>
+
+#include "aspects/aspect_row.h"
+#include "aspects/bound_parser.h"
+#include "aspects/format_bound.h"
 #include "lint/code_lint.h"
-#include "lint/row_texts.h"
 #include "textio/number_text.h"
 
 namespace mervox {
@@ -11,18 +13,11 @@ namespace {
 
 std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
-// "column 9 (bound 1 of set 0)".
-std::string boundColumn(std::size_t k) {
-  return "column " + std::to_string(9 + k) + " (bound " + std::to_string(k + 1) + " of set 0)";
-}
-
 // A bound text that parseBound turns into 0.0 although it is neither empty
 // (or blank) nor a keyword: it is no number with the separator in force, or
 // one out of the range of single precision.
 std::optional<std::string> boundProblem(std::string_view text, std::string_view separator) {
-  static constexpr std::string_view kKeywords[] = {"MIN", "FLT_MIN", "MAX", "FLT_MAX", "PI*2"};
-  for (std::string_view keyword : kKeywords)
-    if (text == keyword) return std::nullopt;
+  if (isBoundKeyword(text)) return std::nullopt;
   const std::size_t first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return std::nullopt;
   const std::string_view number = text.substr(first, text.find_last_not_of(' ') - first + 1);
@@ -41,55 +36,104 @@ std::optional<std::string> boundProblem(std::string_view text, std::string_view 
   return problem;
 }
 
-// What the field reader's cut at 255 characters drops of a column.
-void checkLongField(const std::shared_ptr<const FileText>& file, const ColumnText& column, std::string_view what,
-                    DiagnosticList& findings) {
-  if (column.whole.size() <= 255) return;
-  findings.add(file, column.start,
-               std::string(what) + " is cut to 255 characters: " + quoted(std::string_view(column.whole).substr(255)) +
-                   " is dropped");
-}
+// A text column of a row as the row reader read it: its text as the field
+// reader gives it before the cut at 255 characters (double quotes dropped),
+// and where it starts.
+struct ColumnText {
+  std::size_t start = 0;
+  std::string_view whole;
+  std::string gathered;  // the text without its double quotes, when it had any (whole views it)
 
-// What the record's cut at 80 characters drops of a text column.
-void checkCutTo80(const std::shared_ptr<const FileText>& file, const ColumnText& column, std::string_view what,
-                  DiagnosticList& findings) {
-  if (column.text.size() <= 80) return;
-  findings.add(file, column.start,
-               std::string(what) + " is cut to 80 characters: " + quoted(column.text.substr(80)) + " is dropped");
-}
+  // What the field reader gives: at most 255 characters.
+  std::string_view text() const { return whole.substr(0, 255); }
+};
 
-// The name is stored with its apostrophes doubled, cut to 80 characters before
-// and after: what of it does the stored name not hold?
-void checkStoredName(const std::shared_ptr<const FileText>& file, const ColumnText& column, std::string_view stored,
-                     DiagnosticList& findings) {
-  std::size_t kept = 0;  // characters of the name that the stored text holds
-  std::size_t size = 0;
-  for (char c : column.text) {
-    size += c == '\'' ? 2 : 1;
-    if (size > stored.size()) break;
-    ++kept;
+void readColumnText(const FileText& file, const ColumnPlace& place, ColumnText& column) {
+  const std::string_view bytes = columnBytes(file, place);
+  column.start = place.start;
+  if (bytes.find('"') == std::string_view::npos) {
+    column.whole = bytes;
+    return;
   }
-  if (kept == column.text.size()) return;
-  findings.add(file, column.start,
-               "column 2 (name) is cut to 80 characters, its apostrophes doubled: " +
-                   quoted(column.text.substr(kept)) + " is dropped");
+  column.gathered.clear();
+  for (char c : bytes)
+    if (c != '"') column.gathered += c;
+  column.whole = column.gathered;
 }
 
-void checkRowTexts(const std::shared_ptr<const FileText>& file, const RowTexts& row, const HbAspect& aspect,
-                   std::string_view separator, DiagnosticList& findings) {
-  checkLongField(file, row.fieldIDName, "column 1 (field ID)", findings);
-  checkCutTo80(file, row.fieldIDName, "column 1 (field ID)", findings);
-  checkLongField(file, row.aspectName, "column 2 (name)", findings);
-  checkStoredName(file, row.aspectName, aspect.aspectName, findings);
-  for (std::size_t k = 0; k < 4; ++k) {
-    const ColumnText& bound = row.bounds[k];
-    checkLongField(file, bound, boundColumn(k), findings);
-    if (std::optional<std::string> problem = boundProblem(bound.text, separator))
-      findings.add(file, bound.start, boundColumn(k) + ": " + *problem);
+// The checks of the text columns of each row, made as the row reader reads
+// the table: the columns whose texts loading cuts or converts are kept as
+// the reader passes them, and looked at once their row has been read.
+class RowTextChecks {
+ public:
+  static constexpr bool kWatches = true;
+
+  RowTextChecks(std::shared_ptr<const FileText> file, std::string_view separator, DiagnosticList& findings)
+      : file_(std::move(file)), separator_(separator), findings_(findings) {}
+
+  bool wants(int column) const {
+    return column == kFieldIDColumn || column == kNameColumn || column == kFieldAccessColumn ||
+           (column >= boundColumn(0, 0) && column <= boundColumn(0, 3));
   }
-  checkLongField(file, row.fieldAccess, "column 17 (field access)", findings);
-  checkCutTo80(file, row.fieldAccess, "column 17 (field access)", findings);
-}
+  void column(const ColumnPlace& place) { places_[place.column] = place; }
+  void row(const HbAspect& aspect, const RowPlace&) {
+    checkText(kFieldIDColumn);
+    checkCutTo80(text_);
+    checkText(kNameColumn);
+    checkStoredName(text_, aspect.aspectName);
+    for (int k = 0; k < 4; ++k) {
+      checkText(boundColumn(0, k));
+      if (std::optional<std::string> problem = boundProblem(text_.text(), separator_))
+        add(text_.start, columnName(boundColumn(0, k)) + ": " + *problem);
+    }
+    checkText(kFieldAccessColumn);
+    checkCutTo80(text_);
+  }
+  bool resumesAfter(const Error&) { return false; }
+
+ private:
+  void add(std::size_t place, std::string text) { findings_.add(file_, place, std::move(text)); }
+
+  // Takes the text of column into text_, and names what the field reader's
+  // cut at 255 characters drops of it.
+  void checkText(int column) {
+    readColumnText(*file_, places_[column], text_);
+    column_ = column;
+    if (text_.whole.size() > 255)
+      add(text_.start,
+          columnName(column_) + " is cut to 255 characters: " + quoted(text_.whole.substr(255)) + " is dropped");
+  }
+
+  // What the record's cut at 80 characters drops of a text column.
+  void checkCutTo80(const ColumnText& column) {
+    if (column.text().size() <= 80) return;
+    add(column.start,
+        columnName(column_) + " is cut to 80 characters: " + quoted(column.text().substr(80)) + " is dropped");
+  }
+
+  // The name is stored with its apostrophes doubled, cut to 80 characters
+  // before and after: what of it does the stored name not hold?
+  void checkStoredName(const ColumnText& column, std::string_view stored) {
+    const std::string_view text = column.text();
+    std::size_t kept = 0;  // characters of the name that the stored text holds
+    std::size_t size = 0;
+    for (char c : text) {
+      size += c == '\'' ? 2 : 1;
+      if (size > stored.size()) break;
+      ++kept;
+    }
+    if (kept == text.size()) return;
+    add(column.start, columnName(column_) + " is cut to 80 characters, its apostrophes doubled: " +
+                          quoted(text.substr(kept)) + " is dropped");
+  }
+
+  std::shared_ptr<const FileText> file_;
+  std::string_view separator_;
+  DiagnosticList& findings_;
+  std::array<ColumnPlace, kFieldAccessColumn + 1> places_{};
+  ColumnText text_;
+  int column_ = 0;  // the column of text_
+};
 
 }  // namespace
 
@@ -123,19 +167,9 @@ void lintAspectsTable(TextReader f, AspectList& aspects, std::string_view decima
   }
   aspects.clear();
   f.readWholeLine();
-  // The rows are read again from the same place, column by column.
-  TextReader rows = f;
-  readAspectRows(f, aspects);
-
-  const std::shared_ptr<const FileText>& file = f.text();
-  RowTexts row;
-  std::string scratch;
-  for (std::size_t i = 0; i < aspects.size(); ++i) {
-    rows.advance(aspects.tableOf(i).rowStart(aspects.indexOf(i)) - rows.position());
-    readRowTexts(rows, row, scratch);
-    checkRowTexts(file, row, aspects[i], decimalSeparator, findings);
-  }
-  lintGeneratedCode(aspects, file, findings);
+  RowTextChecks checks(f.text(), decimalSeparator, findings);
+  readAspectRows(f, aspects, decimalSeparator, checks);
+  lintGeneratedCode(aspects, f.text(), findings);
 }
 
 }  // namespace mervox

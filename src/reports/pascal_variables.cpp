@@ -7,6 +7,7 @@
 
 #include "app/session.h"
 #include "aspects/aspect_table.h"
+#include "textio/ascii_case.h"
 #include "textio/error.h"
 #include "textio/paths.h"
 #include "textio/text_routines.h"

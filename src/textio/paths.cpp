@@ -21,11 +21,4 @@ std::string joinPath(std::string_view dir, std::string_view name) {
   return path;
 }
 
-std::string lowerAscii(std::string_view text) {
-  std::string result(text);
-  for (char& c : result)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return result;
-}
-
 }  // namespace mervox

@@ -12,7 +12,5 @@ std::string directoryOf(std::string_view path);
 std::string fileNameOf(std::string_view path);
 // name inside dir; an empty dir means the process's working directory.
 std::string joinPath(std::string_view dir, std::string_view name);
-// Letters A to Z turned to a to z, nothing else.
-std::string lowerAscii(std::string_view text);
 
 }  // namespace mervox

@@ -7,8 +7,10 @@
 #include <cctype>
 #include <string>
 
+#include "aspects/aspect_row.h"
 #include "aspects/aspects_loader.h"
 #include "reference_aspect_row.h"
+#include "support/test_support.h"
 #include "textio/error.h"
 
 namespace mervox {
@@ -37,31 +39,35 @@ struct Outcome {
 
 class AspectRow : public testing::TestWithParam<Case> {};
 
+// With "." and with "," as the decimal separator.
 TEST_P(AspectRow, MatchesTheReferenceReader) {
   const Case& c = GetParam();
-  TextReader f("aspects.tab", c.text), plain("aspects.tab", c.text);
-  AspectTable table(f.text());
-  std::string scratch;
-  HbAspect& record = table.add(0);
-  Outcome read, expected;
-  fuzz::ReferenceRow row;
-  try {
-    readAspectRow(record, f, 5000, table, scratch);
-  } catch (const Error& e) {
-    read = {e.message(), e.line()};
+  for (std::string_view separator : {".", ","}) {
+    SCOPED_TRACE(separator);
+    TextReader f("aspects.tab", c.text), plain("aspects.tab", c.text);
+    AspectTable table(f.text());
+    std::string scratch;
+    HbAspect& record = table.add(0);
+    Outcome read, expected;
+    fuzz::ReferenceRow row;
+    try {
+      readAspectRow(record, f, 5000, table, scratch, separator);
+    } catch (const Error& e) {
+      read = {e.message(), e.line()};
+    }
+    try {
+      row = fuzz::referenceAspectRow(plain, separator);
+    } catch (const Error& e) {
+      expected = {e.message(), e.line()};
+    }
+    EXPECT_EQ(expected.error, c.error);
+    EXPECT_EQ(read.error, expected.error);
+    EXPECT_EQ(read.line, expected.line);
+    if (!expected.error.empty()) continue;
+    EXPECT_EQ(f.position(), plain.position());
+    EXPECT_TRUE(fuzz::sameRow(record, row)) << row.fieldIDName << " / " << record.fieldIDName;
+    EXPECT_EQ(record.fieldID, 5000);
   }
-  try {
-    row = fuzz::referenceAspectRow(plain);
-  } catch (const Error& e) {
-    expected = {e.message(), e.line()};
-  }
-  EXPECT_EQ(expected.error, c.error);
-  EXPECT_EQ(read.error, expected.error);
-  EXPECT_EQ(read.line, expected.line);
-  if (!expected.error.empty()) return;
-  EXPECT_EQ(f.position(), plain.position());
-  EXPECT_TRUE(fuzz::sameRow(record, row)) << row.fieldIDName << " / " << record.fieldIDName;
-  EXPECT_EQ(record.fieldID, 5000);
 }
 
 const std::string kNext = "kNext\t";
@@ -156,6 +162,98 @@ INSTANTIATE_TEST_SUITE_P(
       for (char c : info.param.name) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
       return name;
     });
+
+// A watch that keeps what the row reader tells it.
+struct KeptPlaces {
+  static constexpr bool kWatches = true;
+  bool wants(int) const { return true; }
+  void column(const ColumnPlace& place) { columns.push_back(place); }
+  void row(const HbAspect&, const RowPlace& place) { rows.push_back(place); }
+  bool resumesAfter(const Error& e) {
+    errors.push_back(e.message() + " @" + std::to_string(e.line()));
+    return resumes;
+  }
+  std::vector<ColumnPlace> columns;
+  std::vector<RowPlace> rows;
+  std::vector<std::string> errors;
+  bool resumes = false;
+};
+
+// The rows of text as a watching reader reads them, with "." as the separator.
+AspectList readWatched(const std::string& text, KeptPlaces& watch) {
+  TextReader f("aspects.tab", text);
+  AspectList list;
+  readAspectRows(f, list, ".", watch);
+  return list;
+}
+
+TEST(AspectRowWatch, SeesEachColumnsBytesAndWhatEndedThem) {
+  const std::string first = columns() + "0\tjunk\r\n";
+  const std::string second = columns("\"W\"\"x\"", "") + kSet + "\t" + kSet + "\t" + kSet + "\r\n";
+  const std::string text = first + second + columns() + "0";
+  KeptPlaces watch;
+  const AspectList list = readWatched(text, watch);
+  ASSERT_EQ(list.size(), 3u);
+  ASSERT_EQ(watch.rows.size(), 3u);
+  EXPECT_EQ(watch.rows[0].lastColumn, 19);
+  EXPECT_EQ(watch.rows[1].lastColumn, 48);
+  EXPECT_EQ(watch.rows[0].end, first.size());
+  EXPECT_EQ(watch.rows[1].start, first.size());
+  EXPECT_EQ(watch.rows[2].end, text.size());
+  ASSERT_EQ(watch.columns.size(), 19u + 48u + 19u);
+  for (std::size_t i = 0; i < watch.columns.size(); ++i)
+    EXPECT_EQ(watch.columns[i].column, static_cast<int>(i < 19 ? i + 1 : i < 67 ? i - 18 : i - 66)) << i;
+  const FileText& file = *list.tableOf(0).text();
+  struct Case {
+    std::size_t at;
+    std::string bytes;
+    ColumnEnd ended;
+  };
+  const Case cases[] = {
+      {0, "kSoilPatchWater", ColumnEnd::tab}, {18, "0", ColumnEnd::keyOfZero},  // the rest of its line, "\tjunk\r\n",
+                                                                                // is skipped
+      {19 + 1, "\"W\"\"x\"", ColumnEnd::tab},                                   // double quotes and all
+      {19 + 8, "", ColumnEnd::tab},                                             // an empty bound
+      {19 + 9, "MAX", ColumnEnd::tab},        {19 + 47, "4", ColumnEnd::lineEnd}, {67 + 18, "0", ColumnEnd::textEnd},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(columnBytes(file, watch.columns[c.at]), c.bytes) << c.at;
+    EXPECT_EQ(watch.columns[c.at].ended, c.ended) << c.at;
+  }
+  EXPECT_EQ(watch.columns[0].start, 0u);
+  EXPECT_EQ(watch.columns[19].start, first.size());
+}
+
+// A numeric read passes over empty columns and line ends: its bytes hold them.
+TEST(AspectRowWatch, ANumericColumnsBytesStartWhereItsReadStarted) {
+  const std::string text = columns().substr(0, columns().size() - 1) + "\r\n\t0\r\n";
+  KeptPlaces watch;
+  const AspectList list = readWatched(text, watch);
+  ASSERT_EQ(watch.columns.size(), 19u);
+  const FileText& file = *list.tableOf(0).text();
+  EXPECT_EQ(columnBytes(file, watch.columns[17]), "2");  // the transfer type, ended by its line end
+  EXPECT_EQ(watch.columns[17].ended, ColumnEnd::lineEnd);
+  EXPECT_EQ(columnBytes(file, watch.columns[18]), "\t0");  // the key, read past an empty column
+  EXPECT_EQ(watch.columns[18].ended, ColumnEnd::keyOfZero);
+}
+
+// The loader's errors end the reading; a watch may instead drop the failing
+// row and read on from the line after the error's.
+TEST(AspectRowWatch, AWatchMayReadOnFromTheLineAfterAnError) {
+  const std::string text = columns("x", "0", "one") + "0\r\n" + columns("x", "0", "2") + "0\r\n" +
+                           "kA\tA\t1\t1\t1\t1\t1\t1\t0\t0\t0\t0\t1\t1\ttrue\r\n" + columns("x", "0", "4") + "0\r\n";
+  KeptPlaces stops;
+  EXPECT_EQ(test::errorOf([&] { readWatched(text, stops); }), "Invalid numeric input @aspects.tab");
+  KeptPlaces readsOn;
+  readsOn.resumes = true;
+  const AspectList list = readWatched(text, readsOn);
+  EXPECT_EQ(readsOn.errors, (std::vector<std::string>{"Invalid numeric input @1",
+                                                      "Improper file format for boolean in A; got: true @3"}));
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[0].fieldType, 2);
+  EXPECT_EQ(list[1].fieldType, 4);
+  EXPECT_EQ(list[1].fieldID, 5001);
+}
 
 }  // namespace
 }  // namespace mervox

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/aspects_file.h"
+#include "aspects/aspect_row.h"
 #include "aspects/aspects_loader.h"
 #include "support/test_support.h"
 #include "textio/error.h"

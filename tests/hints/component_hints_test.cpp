@@ -7,6 +7,7 @@
 #include "hints/component_classes.h"
 #include "hints/component_hints.h"
 #include "hints_job_fixture.h"
+#include "textio/ascii_case.h"
 #include "textio/paths.h"
 
 namespace mervox {

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "codegen/codegen_fixture.h"
+#include "lint/lint_job.h"
 #include "lint/table_lint.h"
 #include "textio/error.h"
+#include "textio/paths.h"
 
 namespace mervox::test {
 namespace {
@@ -117,6 +119,41 @@ TEST(TableLint, EachFindingNamesItsPlace) {
        "aspects.tab:1: the table has no aspects: ugenkeys.pas then has no transfer procedure, which fpc rejects"},
   };
   for (const Case& c : cases) EXPECT_EQ(shown(lint(aspectsTable(c.rows), c.separator)), c.expected + "\n") << c.what;
+}
+
+// The finding that a bound becomes 0.0 and the record that holds it agree,
+// whichever separator is in force; the lint job takes the session's.
+TEST(TableLint, TheRecordsHoldWhatTheFindingsSay) {
+  struct Case {
+    std::string separator;
+    std::array<float, 2> bounds;  // of "0.25" and "0,25"
+    std::string finding;
+  };
+  const Case cases[] = {
+      {".",
+       {0.25f, 0.0f},
+       "aspects.tab:2: column 10 (bound 2 of set 0): \"0,25\" is not a number with the decimal separator \".\" in "
+       "force, and becomes 0.0 (with \",\" it would be 0.25)\n"},
+      {",",
+       {0.0f, 0.25f},
+       "aspects.tab:2: column 9 (bound 1 of set 0): \"0.25\" is not a number with the decimal separator \",\" in "
+       "force, and becomes 0.0 (with \".\" it would be 0.25)\n"},
+  };
+  std::vector<AspectRow> rows = wholeBounds();
+  rows[0].set0 = "1\t2\t3\t4\t0.25\t0,25\t1\t2\t7";
+  for (const Case& c : cases) {
+    TestFolder dir;
+    TestSession t(dir, {}, c.separator);
+    DiagnosticList findings;
+    lintAspectsFile(t.session, t.lists.aspectList, dir.write("aspects.tab", aspectsTable(rows)), findings);
+    std::vector<Diagnostic> sorted = findings.sorted();
+    for (Diagnostic& d : sorted) d.path = fileNameOf(d.path);
+    EXPECT_EQ(shown(sorted), c.finding) << c.separator;
+    ASSERT_EQ(t.lists.aspectList.size(), rows.size());
+    const auto& bounds = t.lists.aspectList[0].unitSets[0].bounds;
+    EXPECT_EQ(bounds[0], c.bounds[0]) << c.separator;
+    EXPECT_EQ(bounds[1], c.bounds[1]) << c.separator;
+  }
 }
 
 // Offsets count positions in the whole table: the weather rows between the

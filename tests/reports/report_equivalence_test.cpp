@@ -67,6 +67,8 @@ List tableRows(const std::string& text, void (*readRows)(TextReader&, List&)) {
   return rows;
 }
 
+void aspectRowsWithAPoint(TextReader& f, AspectList& list) { readAspectRows(f, list, "."); }
+
 void expectSameOutcome(test::ReportFolder& folder, const std::string& reportName, const Outcome& expected,
                        const std::vector<std::string>& lists, unsigned seed) {
   EXPECT_EQ(folder.report(reportName), expected.report) << "seed " << seed;
@@ -174,7 +176,7 @@ TEST(ReportEquivalence, AspectReportMatchesTheScanOfAllPairs) {
     folder.dir.write("aspects.tab", tab);
     folder.writeSources(sources[0], sources[1], sources[2]);
 
-    AspectList aspects = tableRows(tab, readAspectRows), variables;
+    AspectList aspects = tableRows(tab, aspectRowsWithAPoint), variables;
     for (const std::string& source : sources) {
       TextReader f("x.pas", source);
       scanPascalVariables(f, variables);
@@ -235,7 +237,7 @@ TEST(ReportEquivalence, GroupReportMatchesTheScanOfAllPairs) {
     folder.dir.write("aspects.tab", tab);
     folder.writeGroups(groupLines);
 
-    const AspectList aspects = tableRows(tab, readAspectRows);
+    const AspectList aspects = tableRows(tab, aspectRowsWithAPoint);
     const GroupList groups = tableRows(crlf(groupLines), readGroupRows);
     Outcome expected = nestedGroupReport(aspects, std::vector<GroupRow>(groups.begin(), groups.end()));
 

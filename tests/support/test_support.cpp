@@ -83,11 +83,14 @@ const HbAspect& appendBlankRecords(AspectList& list, std::size_t count) {
   return (*table)[0];
 }
 
-TestSession::TestSession(TestFolder& folder, std::string executablePath)
-    : files(folder.layer()), session(status, chooser, messages, files, folder.path(), std::move(executablePath)) {}
+TestSession::TestSession(TestFolder& folder, std::string executablePath, std::string decimalSeparator)
+    : files(folder.layer()),
+      session(status, chooser, messages, files, folder.path(), std::move(executablePath), std::move(decimalSeparator)) {
+}
 
-TestSession::TestSession(std::string currentDirectory, std::string executablePath)
-    : session(status, chooser, messages, files, std::move(currentDirectory), std::move(executablePath)) {}
+TestSession::TestSession(std::string currentDirectory, std::string executablePath, std::string decimalSeparator)
+    : session(status, chooser, messages, files, std::move(currentDirectory), std::move(executablePath),
+              std::move(decimalSeparator)) {}
 
 }  // namespace mervox::test
 

@@ -77,10 +77,12 @@ const HbAspect& appendBlankRecords(AspectList& list, std::size_t count = 1);
 
 // A session over fakes and the record lists of its jobs. Its files are those
 // of a test folder, its current directory that folder; or, made from a path,
-// those of the disk with that path as the current directory.
+// those of the disk with that path as the current directory. Bounds are read
+// with decimalSeparator.
 struct TestSession {
-  explicit TestSession(TestFolder& folder, std::string executablePath = {});
-  explicit TestSession(std::string currentDirectory, std::string executablePath = {});
+  explicit TestSession(TestFolder& folder, std::string executablePath = {}, std::string decimalSeparator = ".");
+  explicit TestSession(std::string currentDirectory, std::string executablePath = {},
+                       std::string decimalSeparator = ".");
   RecordingStatus status;
   ScriptedChooser chooser;
   RecordingMessages messages;

@@ -1,4 +1,4 @@
-#include "codegen/object_types.h"
+#include "aspects/object_types.h"
 
 #include <iterator>
 
@@ -32,17 +32,15 @@ const ObjectTypeNames* namesOf(int code) {
 }
 
 // The texts searched in fieldIDName, in the order of the search.
-struct Marker {
-  std::string_view text;
-  std::int16_t code;
-};
-
-constexpr Marker kMarkers[] = {
-    {"kSoilPatch", kSoilPatchObject}, {"kPlantZZDraw", kDrawingPlantObject}, {"kPlant", kPlantObject},
-    {"kWeather", kWeatherObject},     {"kGarden", kGardenObject},            {"kBag", kBagObject},
+constexpr ObjectTypeMarker kMarkers[] = {
+    {"kSoilPatch", kSoilPatchObject}, {"kPlantZZDraw", kDrawingPlantObject},
+    {"kPlant", kPlantObject},         {"kWeather", kWeatherObject},
+    {"kGarden", kGardenObject},       {"kBag", kBagObject},
 };
 
 }  // namespace
+
+std::span<const ObjectTypeMarker> objectTypeMarkers() { return kMarkers; }
 
 std::int16_t objectTypeForAspect(const HbAspect& aspect) {
   // One pass over the name instead of one search per text: every text begins
@@ -76,6 +74,12 @@ std::string_view objectTypeWord(int code) {
 std::string_view createAspectsProcName(int code) {
   const ObjectTypeNames* names = namesOf(code);
   return names ? names->createProc : "";
+}
+
+std::string createAspectsProcedureName(int objectType, int partNumber) {
+  std::string name(createAspectsProcName(objectType));
+  if (partNumber != 0) name += std::to_string(partNumber);
+  return name;
 }
 
 TypedAspectList typedAspects(const AspectList& list) {

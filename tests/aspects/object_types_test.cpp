@@ -1,8 +1,6 @@
-#include "codegen/object_types.h"
-
 #include <gtest/gtest.h>
 
-#include "codegen/creation_writer.h"
+#include "aspects/object_types.h"
 
 namespace mervox {
 namespace {
@@ -19,11 +17,11 @@ TEST(ObjectTypes, FirstTextFoundInTestOrderDecides) {
       {"kWeatherRain", 3},
       {"kGardenName", 4},
       {"kBagWeight", 8},
-      {"xx_kBagWeight", 8},             // anywhere in the name
-      {"kPlantOnkSoilPatch", 1},        // soil patch is tested before plant
-      {"kWeatherkPlantZZDraw", 9},      // drawing plant before weather
-      {"kBagOfkGarden", 4},             // garden before bag
-      {"kplantHeight", 0},              // case-sensitive
+      {"xx_kBagWeight", 8},         // anywhere in the name
+      {"kPlantOnkSoilPatch", 1},    // soil patch is tested before plant
+      {"kWeatherkPlantZZDraw", 9},  // drawing plant before weather
+      {"kBagOfkGarden", 4},         // garden before bag
+      {"kplantHeight", 0},          // case-sensitive
       {"KBAGWEIGHT", 0},
       {"kPlantzzDrawX", 2},
       {"kPlantHeight_kPlantZZDrawX", 9},  // a later text that comes first in the test order
@@ -66,8 +64,6 @@ TEST(ObjectTypes, NamesWordsAndProcedureNames) {
   }
   EXPECT_EQ(createAspectsProcedureName(kSoilPatchObject, 3), "SoilPatch_createAspects3");
   EXPECT_EQ(createAspectsProcedureName(kBagObject, 0), "Bag_createAspects");
-  EXPECT_EQ(booleanText(true), "true");
-  EXPECT_EQ(booleanText(false), "false");
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 // field-ID identifier, with the words that the generated code uses for them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,8 +22,16 @@ inline constexpr std::int16_t kGardenObject = 4;
 inline constexpr std::int16_t kBagObject = 8;
 inline constexpr std::int16_t kDrawingPlantObject = 9;
 
-// The first of "kSoilPatch", "kPlantZZDraw", "kPlant", "kWeather", "kGarden",
-// "kBag" found anywhere in fieldIDName (case-sensitive) decides; 0 when none is.
+// The texts that mark an object type in fieldIDName, in the order they are
+// searched: "kSoilPatch", "kPlantZZDraw", "kPlant", "kWeather", "kGarden", "kBag".
+struct ObjectTypeMarker {
+  std::string_view text;
+  std::int16_t code;
+};
+std::span<const ObjectTypeMarker> objectTypeMarkers();
+
+// The first marker found anywhere in fieldIDName (case-sensitive) decides; 0
+// when none is.
 std::int16_t objectTypeForAspect(const HbAspect& aspect);
 
 // The display name of a code ("<ERROR>" for codes outside the table).
@@ -31,6 +42,18 @@ std::string_view objectTypeWord(int code);
 // The base name of the creation procedure ("SoilPatch_createAspects", ...);
 // empty when the code has none.
 std::string_view createAspectsProcName(int code);
+
+// The parts of a split type's creation procedures, by offset from the type's
+// first aspect in the whole list: part 1 takes 0 to kPartOneLastOffset, part
+// 2 the offsets after it to kPartTwoLastOffset, part 3 all after that. The
+// plant has parts 1 and 2 only, so its aspects beyond kPartTwoLastOffset are
+// created nowhere.
+inline constexpr std::size_t kPartOneLastOffset = 150;
+inline constexpr std::size_t kPartTwoLastOffset = 300;
+
+// A creation procedure's name: the type's base name, with the part number
+// unless 0.
+std::string createAspectsProcedureName(int objectType, int partNumber);
 
 // The aspects of a list with their object types, found once for all writers.
 struct TypedAspect {

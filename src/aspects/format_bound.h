@@ -1,7 +1,10 @@
 // The text of one bound in the generated creation calls.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -20,6 +23,28 @@ inline constexpr std::size_t kMaxBoundText = 24;
 // The same text, written at out, which must have room for kMaxBoundText
 // characters (all of them may be overwritten); returns the text's end.
 char* formatBoundInto(char* out, float value);
+
+// The bound texts of one code generation run. A table repeats a few
+// fractional bounds many times: the text of each is kept by the value's
+// bits, in a table of a few thousand slots (made with the first fractional
+// bound) that a later value may take over. The texts are formatBound's.
+class BoundTexts {
+ public:
+  // As formatBoundInto.
+  char* formatInto(char* out, float value);
+
+ private:
+  struct Kept {
+    std::uint32_t bits = 0;
+    std::uint8_t size = 0;  // 0: empty
+    char chars[kMaxBoundText];
+  };
+  static constexpr unsigned kSlotBits = 12;
+  static constexpr std::size_t kSlots = std::size_t{1} << kSlotBits;
+  [[gnu::noinline]] char* formatAndKeep(char* out, float value, Kept& slot);
+
+  std::unique_ptr<std::array<Kept, kSlots>> kept_;
+};
 
 // Keeps the first non-zero fraction digit and the one after it, drops the
 // rest of the fraction digits (those before an exponent part).

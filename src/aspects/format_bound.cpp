@@ -1,4 +1,4 @@
-#include "codegen/format_bound.h"
+#include "aspects/format_bound.h"
 
 #include <algorithm>
 #include <array>
@@ -38,8 +38,7 @@ void renderBound(float value, BoundText& out) {
     return;
   }
   // The 7 significant digits tell the magnitude of the rounded value.
-  char* sciEnd =
-      std::to_chars(begin, limit, value, std::chars_format::scientific, kSignificantDigits - 1).ptr;
+  char* sciEnd = std::to_chars(begin, limit, value, std::chars_format::scientific, kSignificantDigits - 1).ptr;
   char* e = std::find(begin, sciEnd, 'e');
   int exponent = 0;
   std::from_chars(e + 1 + (e[1] == '+'), sciEnd, exponent);
@@ -159,31 +158,25 @@ BoundText fromView(std::string_view view) {
   return text;
 }
 
-// A table repeats a few fractional bounds many times: the text of each is
-// kept by the value's bits, in a small table that a later value may take over.
-struct CachedText {
-  std::uint32_t bits = 0;
-  std::uint8_t size = 0;  // 0: empty
-  char chars[kMaxBoundText];
-};
-// Room for the few thousand distinct bounds of a large table. The table is
-// made when the first bound is written, not with every process or thread
-// (as a table in the thread's own storage would be).
-constexpr unsigned kCacheBits = 12;
-using BoundCache = std::array<CachedText, std::size_t{1} << kCacheBits>;
-thread_local std::unique_ptr<BoundCache> boundCache;
+// Whole numbers below 10 000 000 (most bounds) come out as "N.0" after all
+// steps; nullptr for any other value.
+char* formatWholeBound(char* out, float value) {
+  // NaN is not below either bound: it takes the general path.
+  if (!(std::fabs(value) < 1e7f) || static_cast<float>(static_cast<long>(value)) != value) return nullptr;
+  out = std::to_chars(out, out + kMaxBoundText, static_cast<long>(value)).ptr;
+  *out++ = '.';
+  *out++ = '0';
+  return out;
+}
 
-// A bound that is not in the table: all steps, and the text kept in slot.
-[[gnu::noinline]] char* formatAndKeep(char* out, float value, CachedText& slot) {
+// All steps, the integer path where it can. At most 17 characters are left
+// (sign, 7 digits, point, 8 decimals).
+BoundText formatFractionalBound(float value) {
   BoundText text;
   if (!renderBoundByIntegers(value, text)) renderBound(value, text);
   shortenBound(text);
-  // At most 17 characters are left (sign, 7 digits, point, 8 decimals).
-  const std::size_t size = std::min(text.size, kMaxBoundText);
-  slot.bits = std::bit_cast<std::uint32_t>(value);
-  slot.size = static_cast<std::uint8_t>(size);
-  std::copy_n(text.chars, size, slot.chars);
-  return std::copy_n(text.chars, size, out);
+  text.size = std::min(text.size, kMaxBoundText);
+  return text;
 }
 
 }  // namespace
@@ -201,19 +194,27 @@ std::string trimTrailingZeros(std::string_view text) {
 }
 
 char* formatBoundInto(char* out, float value) {
-  // Whole numbers below 10 000 000 (most bounds) come out as "N.0" after all steps.
-  if (std::fabs(value) < 1e7f && static_cast<float>(static_cast<long>(value)) == value) {
-    out = std::to_chars(out, out + kMaxBoundText, static_cast<long>(value)).ptr;
-    *out++ = '.';
-    *out++ = '0';
-    return out;
-  }
+  if (char* end = formatWholeBound(out, value)) return end;
+  const BoundText text = formatFractionalBound(value);
+  return std::copy_n(text.chars, text.size, out);
+}
+
+char* BoundTexts::formatInto(char* out, float value) {
+  if (char* end = formatWholeBound(out, value)) return end;
   const auto bits = std::bit_cast<std::uint32_t>(value);
-  if (!boundCache) boundCache = std::make_unique<BoundCache>();
-  CachedText& slot = (*boundCache)[(bits * 2654435761u) >> (32 - kCacheBits)];
+  if (!kept_) kept_ = std::make_unique<std::array<Kept, kSlots>>();
+  Kept& slot = (*kept_)[(bits * 2654435761u) >> (32 - kSlotBits)];
   if (slot.size == 0 || slot.bits != bits) return formatAndKeep(out, value, slot);
   std::memcpy(out, slot.chars, kMaxBoundText);  // all of it: one fixed-size copy
   return out + slot.size;
+}
+
+char* BoundTexts::formatAndKeep(char* out, float value, Kept& slot) {
+  const BoundText text = formatFractionalBound(value);
+  slot.bits = std::bit_cast<std::uint32_t>(value);
+  slot.size = static_cast<std::uint8_t>(text.size);
+  std::copy_n(text.chars, text.size, slot.chars);
+  return std::copy_n(text.chars, text.size, out);
 }
 
 std::string formatBoundByCharconv(float value) {

@@ -1,11 +1,11 @@
-#include "codegen/format_bound.h"
-
 #include <gtest/gtest.h>
 
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <vector>
+
+#include "aspects/format_bound.h"
 
 namespace mervox {
 namespace {
@@ -90,12 +90,17 @@ TEST(FormatBound, QuickPathsGiveTheTextOfTheGeneralPath) {
       // where the decimals stop at 8, and values that round to zero at 8 decimals
       0.01f, 0.0099999f, 0.001f, 0.00012345f, 5e-9f, 5.000001e-9f, 4.9999995e-9f, -5e-9f, 1e-20f, -1e-30f,
       // the bounds of the integer path: 1 and 60 fraction bits, 1 000 000, subnormals
-      0.5f, 1.5f, 8388607.5f, 4194303.5f, 999999.5f, 1e6f, 1000000.1f, 0x1p-37f, 0x1.fffffep-37f, 0x1p-38f,
-      1e-38f, 1e-45f, -1e-45f, 3.4e38f, std::nextafter(1e6f, 0.0f),
+      0.5f, 1.5f, 8388607.5f, 4194303.5f, 999999.5f, 1e6f, 1000000.1f, 0x1p-37f, 0x1.fffffep-37f, 0x1p-38f, 1e-38f,
+      1e-45f, -1e-45f, 3.4e38f, std::nextafter(1e6f, 0.0f),
       // the generated tables' own bounds
       303.12f, 33.25f, 6.28f, 0.0012f, -3.4e38f};
   for (float value : edges) EXPECT_EQ(formatBound(value), formatBoundByCharconv(value)) << "value " << value;
-  for (float value : edges) EXPECT_EQ(formatBound(value), formatBoundByCharconv(value)) << "cached " << value;
+  // A run's texts: made once, then taken from those kept.
+  BoundTexts run;
+  char text[kMaxBoundText];
+  for (int pass = 0; pass < 2; ++pass)
+    for (float value : edges)
+      EXPECT_EQ(std::string(text, run.formatInto(text, value)), formatBoundByCharconv(value)) << pass << " " << value;
 }
 
 TEST(FormatBound, QuickPathsOverASweepOfSingles) {
