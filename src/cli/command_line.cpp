@@ -104,7 +104,7 @@ void checkLine(const Command& command, const ParsedLine& line) {
 // the operands keep their order.
 std::optional<ParsedLine> parseCommand(const Command& command, const std::vector<std::string>& words) {
   CLI::App app{"", command.name};
-  app.allow_extras();  // an option the command does not have is left over, and named below
+  app.allow_extras();  // what CLI11 cannot place is left over, and named below
   app.set_help_flag(namesOf(kHelpOption));
   std::vector<CLI::Option*> given;
   for (const CommandOption* option : command.options) given.push_back(addOption(app, *option));
@@ -123,7 +123,8 @@ std::optional<ParsedLine> parseCommand(const Command& command, const std::vector
   }
 
   // Without an operand too many, every word left over but the "--" that
-  // ended the options is an option that the command does not have.
+  // ended the options is an option that the command does not have (which
+  // the check of the option words has named already).
   if (slots.back()->count() == 0)
     for (const std::string& word : leftOver)
       if (word != "--") throw UsageError(unrecognized(word));
