@@ -94,7 +94,8 @@ void replace(std::string& text, std::string_view name, const std::string& value)
 std::string completionOf(ValueKind value, const std::string& commandNames) {
   switch (value) {
     case ValueKind::file: return "_mervox_cli_paths -f";
-    case ValueKind::folder: return "_mervox_cli_paths -d";
+    case ValueKind::folder:
+    case ValueKind::outputFolder: return "_mervox_cli_paths -d";
     case ValueKind::command: return "_mervox_cli_words \"" + commandNames + "\"";
     case ValueKind::none: break;
   }

@@ -1,10 +1,10 @@
 #include "cli/cli_front_end.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include "textio/file_kind.h"
 
 namespace mervox::cli {
 namespace {
@@ -16,7 +16,7 @@ void put(const std::string& text) { std::fwrite(text.data(), 1, text.size(), std
 
 bool stderrShowsLiveStatus() {
   const char* term = std::getenv("TERM");
-  return ::isatty(STDERR_FILENO) == 1 && term != nullptr && term[0] != '\0' && std::strcmp(term, "dumb") != 0;
+  return stderrIsTerminal() && term != nullptr && term[0] != '\0' && std::strcmp(term, "dumb") != 0;
 }
 
 StatusAndErrorOutput::StatusAndErrorOutput(bool verbose, bool live) : verbose_(verbose), live_(live && !verbose) {}

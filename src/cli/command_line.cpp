@@ -8,20 +8,39 @@
 #include <string>
 #include <vector>
 
+#include "cli/command_arguments.h"
 #include "cli/command_table.h"
 #include "cli/help_text.h"
 #include "cli/job_run.h"
-#include "cli/long_options.h"
+#include "cli/named_paths.h"
 #include "cli/nearest_name.h"
+#include "cli/option_words.h"
+#include "cli/usage_error.h"
 
 namespace mervox::cli {
 namespace {
 
-const char* const kHint = "Run 'mervox-cli --help' for more information.\n";
+// A command's name that names none: the program's help lists them.
+struct UnknownCommand : UsageError {
+  explicit UnknownCommand(const std::string& name) : UsageError(messageFor(name)) {}
+
+  static std::string messageFor(const std::string& name) {
+    std::vector<std::string> names;
+    for (const Command& command : commands()) names.push_back(command.name);
+    std::string message = "unknown command '" + name + "'";
+    if (auto nearest = nearestName(name, names)) message += " (did you mean '" + *nearest + "'?)";
+    return message;
+  }
+};
 
 void write(std::FILE* stream, const std::string& text) { std::fwrite(text.data(), 1, text.size(), stream); }
 
-void printUsageError(const std::string& message) { write(stderr, "mervox-cli: " + message + "\n" + kHint); }
+// The error, and where to read more: the command's own help once the command
+// is known, else the program's.
+void printUsageError(const std::string& message, const Command* command) {
+  const std::string help = command != nullptr ? std::string("mervox-cli help ") + command->name : "mervox-cli --help";
+  write(stderr, "mervox-cli: " + message + "\nRun '" + help + "' for more information.\n");
+}
 
 // "-v,--verbose": the option's names as CLI11 takes them.
 std::string namesOf(const CommandOption& option) {
@@ -38,11 +57,11 @@ CLI::Option* addOption(CLI::App& app, const CommandOption& option) {
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
 }
 
-// Parses words with app, after their long options are spelled out; gives the
-// words that app left over, in their order.
+// Parses words with app, after their options are checked and spelled out;
+// gives the words that app left over, in their order.
 std::vector<std::string> parse(CLI::App& app, const std::vector<std::string>& words,
                                const std::vector<const CommandOption*>& options, bool untilOperand) {
-  std::vector<std::string> reversed = spellOutLongOptions(words, options, untilOperand);
+  std::vector<std::string> reversed = spellOutOptions(words, options, untilOperand);
   std::reverse(reversed.begin(), reversed.end());  // CLI11 takes the last word first
   try {
     app.parse(reversed);
@@ -56,35 +75,36 @@ std::vector<std::string> parse(CLI::App& app, const std::vector<std::string>& wo
 
 std::string unrecognized(const std::string& word) { return "unrecognized option '" + word + "'"; }
 
-std::string unknownCommand(const std::string& name) {
-  std::vector<std::string> names;
-  for (const Command& command : commands()) names.push_back(command.name);
-  std::string message = "unknown command '" + name + "'";
-  if (auto nearest = nearestName(name, names)) message += " (did you mean '" + *nearest + "'?)";
-  return message;
-}
-
-void checkOperands(const Command& command, const std::vector<std::string>& operands) {
+// The operands as many as the command takes, none empty; its options given
+// together with the options they need.
+void checkLine(const Command& command, const ParsedLine& line) {
   const std::vector<Operand>& taken = command.operands;
+  const std::vector<std::string>& operands = line.operands;
   if (operands.size() > taken.size())
     throw UsageError(std::string(command.name) + ": unexpected argument '" + operands[taken.size()] + "'");
-  if (operands.size() < taken.size() && !command.operandsOptional) {
+  if (operands.size() < taken.size() && !(command.operandsOptional && operands.empty())) {
+    if (command.operandsOptional)
+      throw UsageError(std::string(command.someOperands) + ", got " + std::to_string(operands.size()));
     std::string missing;
     for (std::size_t i = operands.size(); i < taken.size(); ++i)
       missing += std::string(missing.empty() ? "" : " and ") + taken[i].name;
     throw UsageError(std::string(command.name) + ": missing " + missing);
   }
   for (std::size_t i = 0; i < operands.size(); ++i)
-    if (operands[i].empty() && taken[i].value != ValueKind::command)
-      throw UsageError(std::string(taken[i].name) + " must not be empty");
+    if (operands[i].empty()) throw UsageError(std::string(taken[i].name) + " must not be empty");
+  for (const CommandOption* option : command.options) {
+    const bool given = line.flags.count(option) != 0 || line.values.count(option) != 0;
+    if (given && option->needs != nullptr && line.flags.count(option->needs) == 0)
+      throw UsageError(std::string("option '--") + option->name + "' requires --" + option->needs->name);
+  }
 }
 
 // What the words after the command's name give it; nothing when they ask for
 // its help, which is then printed. Options and operands may be interleaved;
 // the operands keep their order.
-std::optional<Arguments> parseCommand(const Command& command, const std::vector<std::string>& words) {
+std::optional<ParsedLine> parseCommand(const Command& command, const std::vector<std::string>& words) {
   CLI::App app{"", command.name};
-  app.allow_extras();  // an option the command does not have is left over, and named below
+  app.allow_extras();  // what CLI11 cannot place is left over, and named below
   app.set_help_flag(namesOf(kHelpOption));
   std::vector<CLI::Option*> given;
   for (const CommandOption* option : command.options) given.push_back(addOption(app, *option));
@@ -103,77 +123,85 @@ std::optional<Arguments> parseCommand(const Command& command, const std::vector<
   }
 
   // Without an operand too many, every word left over but the "--" that
-  // ended the options is an option that the command does not have.
+  // ended the options is an option that the command does not have (which
+  // the check of the option words has named already).
   if (slots.back()->count() == 0)
     for (const std::string& word : leftOver)
       if (word != "--") throw UsageError(unrecognized(word));
-  Arguments arguments;
+  ParsedLine line;
   for (const CLI::Option* slot : slots)
-    if (slot->count() != 0) arguments.operands.push_back(slot->results().front());
-  checkOperands(command, arguments.operands);
+    if (slot->count() != 0) line.operands.push_back(slot->results().front());
   for (std::size_t i = 0; i < command.options.size(); ++i) {
-    const CommandOption& option = *command.options[i];
+    const CommandOption* option = command.options[i];
     if (given[i]->count() == 0) continue;
-    if (&option == &kVerboseOption) {
-      arguments.verbose = true;
-    } else if (option.value == ValueKind::none) {
-      arguments.flags.insert(option.name);
+    if (option->value == ValueKind::none) {
+      line.flags.insert(option);
     } else {
-      for (const std::string& value : given[i]->results())
-        if (value.empty())
-          throw UsageError(std::string("option '--") + option.name + "' requires a non-empty " + metavar(option.value));
-      arguments.values[option.name] = given[i]->as<std::string>();
+      line.values[option] = given[i]->as<std::string>();
     }
   }
-  return arguments;
+  return line;
+}
+
+// The help of the command that words begin with; the program's when they are empty.
+int printHelpOf(const std::vector<std::string>& words) {
+  HelpArguments arguments;
+  if (!words.empty()) arguments.command = words.front();
+  return runHelp(arguments);
 }
 
 }  // namespace
 
-int runHelp(const Arguments& arguments) {
-  if (arguments.operands.empty()) {
+int runHelp(const HelpArguments& arguments) {
+  if (arguments.command.empty()) {
     write(stdout, programHelp());
     return kDone;
   }
-  const Command* command = findCommand(arguments.operands[0]);
-  if (command == nullptr) throw UsageError(unknownCommand(arguments.operands[0]));
+  const Command* command = findCommand(arguments.command);
+  if (command == nullptr) throw UnknownCommand(arguments.command);
   write(stdout, commandHelp(*command));
   return kDone;
 }
 
 int runCommandLine(int argc, char** argv) {
   const std::vector<std::string> words(argv + std::min(argc, 1), argv + argc);
+  const Command* command = nullptr;
   try {
     // Before the command: -v, --help, --version. The command's name and every
     // word after it are left over, for the command's own parse.
     CLI::App program{"", "mervox-cli"};
     program.prefix_command();
-    program.set_help_flag(namesOf(kHelpOption));
+    program.set_help_flag();  // --help is a flag here: --help COMMAND prints the command's help
     program.set_version_flag(namesOf(kVersionOption), std::string("mervox-cli ") + MERVOX_VERSION);
     const CLI::Option* verbose = addOption(program, kVerboseOption);
+    const CLI::Option* help = addOption(program, kHelpOption);
     std::vector<std::string> rest;
     try {
       rest = parse(program, words, leadingOptions(), true);
-    } catch (const CLI::CallForHelp&) {
-      write(stdout, programHelp());
-      return kDone;
     } catch (const CLI::CallForVersion& e) {
       write(stdout, std::string(e.what()) + "\n");
       return kDone;
     }
     const bool ended = !rest.empty() && rest.front() == "--";  // "--" ends the options: a command follows
     if (ended) rest.erase(rest.begin());
+    if (help->count() != 0) return printHelpOf(rest);
     if (rest.empty()) throw UsageError("a command is required");
     if (!ended && rest.front().size() > 1 && rest.front()[0] == '-') throw UsageError(unrecognized(rest.front()));
-    const Command* command = findCommand(rest.front());
-    if (command == nullptr) throw UsageError(unknownCommand(rest.front()));
+    const Command* named = findCommand(rest.front());
+    if (named == nullptr) throw UnknownCommand(rest.front());
+    command = named;
     rest.erase(rest.begin());
-    std::optional<Arguments> arguments = parseCommand(*command, rest);
-    if (!arguments) return kDone;
-    arguments->verbose = arguments->verbose || verbose->count() != 0;
-    return command->run(*arguments);
+    std::optional<ParsedLine> line = parseCommand(*command, rest);
+    if (!line) return kDone;
+    if (verbose->count() != 0) line->flags.insert(&kVerboseOption);
+    checkLine(*command, *line);
+    checkNamedPaths(*command, *line);
+    return command->run(*line);
+  } catch (const UnknownCommand& e) {
+    printUsageError(e.what(), nullptr);
+    return kUsage;
   } catch (const UsageError& e) {
-    printUsageError(e.what());
+    printUsageError(e.what(), command);
     return kUsage;
   }
 }

@@ -1,125 +1,191 @@
 #include "cli/command_table.h"
 
+#include <algorithm>
+
+#include "aspects/aspect_columns.h"
+#include "cli/command_arguments.h"
+#include "cli/typed_command.h"
+
 namespace mervox::cli {
 
-std::string Arguments::value(std::string_view option, std::string_view fallback) const {
-  auto it = values.find(option);
-  return it != values.end() ? it->second : std::string(fallback);
-}
-
-const CommandOption kVerboseOption{"verbose", 'v', ValueKind::none, "print every status text on stderr, one per line"};
-const CommandOption kHelpOption{"help", 'h', ValueKind::none, "print this help and exit"};
-const CommandOption kVersionOption{"version", 0, ValueKind::none, "print the version and exit"};
+const FlagOption kVerboseOption{"verbose", 'v', "print every status text on stderr, one per line"};
+const FlagOption kHelpOption{"help", 'h', "print this help and exit"};
+const FlagOption kVersionOption{"version", 0, "print the version and exit"};
 
 namespace {
 
-const CommandOption kAspects{"aspects", 0, ValueKind::file, "the aspects table (default: aspects.tab)"};
-const CommandOption kGroups{"groups", 0, ValueKind::file, "the groups table (default: groups.tab)"};
-const CommandOption kOutputDir{"output-dir", 0, ValueKind::folder,
-                            "the folder the outputs go into, which must exist (default: the working directory)"};
-const CommandOption kCheck{"check", 0, ValueKind::none,
-                           "write nothing and apply no read-only guard; exit status 1 when something is out of step: "
-                           "generate-code and the hints jobs print the name of every output whose bytes would "
-                           "change or that is missing, one per line; the reports print their findings as "
-                           "--diagnostics does"};
-const CommandOption kDiff{"diff", 0, ValueKind::none,
-                          "with --check: also print a unified diff of every output that would change"};
-const CommandOption kIfChanged{"if-changed", 0, ValueKind::none,
-                               "leave an output whose bytes would not change untouched, with its time stamp "
-                               "(-v names it)"};
-const CommandOption kDiagnostics{"diagnostics", 0, ValueKind::none,
-                                 "also print each finding of the report on stderr as FILE:LINE: message, by file and "
-                                 "line"};
+const ValueOption kAspects{"aspects", ValueKind::file, "the aspects table", kAspectsTableFileName};
+const ValueOption kGroups{"groups", ValueKind::file, "the groups table", "groups.tab"};
+const ValueOption kOutputDir{"output-dir", ValueKind::outputFolder,
+                             "the folder the outputs go into, which must exist (default: the working directory)", ""};
+const FlagOption kCheck{"check", 0,
+                        "write nothing and apply no read-only guard; exit status 1 when something is out of step: "
+                        "each command prints the name of every output whose bytes would change or that is missing, "
+                        "one per line, and the reports also print their findings as --diagnostics does"};
+const FlagOption kDiff{"diff", 0,
+                       "with --check: also print a unified diff of every output that would change, as git apply and "
+                       "patch -p1 take it",
+                       &kCheck};
+const FlagOption kIfChanged{"if-changed", 0,
+                            "leave an output whose bytes would not change untouched, with its time stamp (-v names it)"};
+const FlagOption kDiagnostics{"diagnostics", 0,
+                              "also print each finding of the report on stderr as FILE:LINE: message, by file and "
+                              "line"};
 
-const char* const kReportFailed = "the job failed, or --check found findings";
+const char* const kReportFailed = "the job failed, or --check found findings or a report that would change";
 const char* const kOutputChanged = "the job failed, or --check found that its output would change";
 const char* const kDoneGuarded = "done, also when a read-only output was left alone";
 
-}  // namespace
+// The options of every command that writes files, after its own.
+template <typename Fields>
+std::vector<OptionField<Fields>> withOutputOptions(std::vector<OptionField<Fields>> options) {
+  options.insert(options.end(), {{kCheck, &Fields::check},
+                                 {kDiff, &Fields::diff},
+                                 {kIfChanged, &Fields::ifChanged},
+                                 {kVerboseOption, &Fields::verbose}});
+  return options;
+}
 
-const std::vector<Command>& commands() {
-  static const std::vector<Command> table = {
+std::vector<Command> makeCommands() {
+  using GenerateCode = GenerateCodeArguments;
+  using AspectReport = AspectReportArguments;
+  using GroupReport = GroupReportArguments;
+  std::vector<Command> table;
+  table.push_back(typedCommand<GenerateCode>(
       {.name = "generate-code",
        .summary = "write the seven Pascal units (ugenkeys.pas, ugen_sky.pas, ...) from aspects.tab",
-       .options = {&kAspects, &kOutputDir, &kCheck, &kDiff, &kIfChanged, &kVerboseOption},
        .done = kDoneGuarded,
        .failure = "the job failed, or --check found units out of date",
-       .example = "mervox-cli generate-code --aspects tables/aspects.tab --output-dir src/generated",
-       .run = runGenerateCode},
+       .example = "mervox-cli generate-code --aspects tables/aspects.tab --output-dir src/generated"},
+      withOutputOptions<GenerateCode>({{kAspects, &GenerateCode::aspects}, {kOutputDir, &GenerateCode::outputDir}}),
+      {}, runGenerateCode));
+  table.push_back(typedCommand<AspectReport>(
       {.name = "aspect-report",
        .summary = "compare aspects.tab with the variables declared in the aspect blocks of three Pascal sources; "
                   "write asp_rep.txt",
-       .options = {&kAspects, &kOutputDir, &kDiagnostics, &kCheck, &kDiff, &kIfChanged, &kVerboseOption},
-       .operands = {{"UHRECS", ValueKind::file, "the first Pascal source (default: uhrecs.pas)"},
-                    {"UHSKETCH", ValueKind::file, "the second Pascal source (default: uhsketch.pas)"},
-                    {"UHSACK", ValueKind::file, "the third Pascal source (default: uhsack.pas)"}},
        .operandsOptional = true,
+       .someOperands = "aspect-report takes either none or all three Pascal sources (UHRECS UHSKETCH UHSACK)",
        .done = kDoneGuarded,
        .failure = kReportFailed,
-       .example = "mervox-cli aspect-report src/uhrecs.pas src/uhsketch.pas src/uhsack.pas",
-       .run = runAspectReport},
+       .example = "mervox-cli aspect-report src/uhrecs.pas src/uhsketch.pas src/uhsack.pas"},
+      withOutputOptions<AspectReport>({{kAspects, &AspectReport::aspects},
+                                       {kOutputDir, &AspectReport::outputDir},
+                                       {kDiagnostics, &AspectReport::diagnostics}}),
+      {{{"UHRECS", ValueKind::file, "the first Pascal source", "uhrecs.pas"}, &AspectReport::uhrecs},
+       {{"UHSKETCH", ValueKind::file, "the second Pascal source", "uhsketch.pas"}, &AspectReport::uhsketch},
+       {{"UHSACK", ValueKind::file, "the third Pascal source", "uhsack.pas"}, &AspectReport::uhsack}},
+      runAspectReport));
+  table.push_back(typedCommand<GroupReport>(
       {.name = "group-report",
        .summary = "compare aspects.tab with groups.tab; write asp_grp.txt",
-       .options = {&kAspects, &kGroups, &kOutputDir, &kDiagnostics, &kCheck, &kDiff, &kIfChanged, &kVerboseOption},
        .done = kDoneGuarded,
        .failure = kReportFailed,
-       .example = "mervox-cli group-report --groups output/groups.tab",
-       .run = runGroupReport},
+       .example = "mervox-cli group-report --groups output/groups.tab"},
+      withOutputOptions<GroupReport>({{kAspects, &GroupReport::aspects},
+                                      {kGroups, &GroupReport::groups},
+                                      {kOutputDir, &GroupReport::outputDir},
+                                      {kDiagnostics, &GroupReport::diagnostics}}),
+      {}, runGroupReport));
+  table.push_back(typedCommand<ComponentHintsArguments>(
       {.name = "component-hints",
        .summary = "write SOURCE_DIR/controls.tab: the components of the forms of every .pas file of SOURCE_DIR, "
                   "with the hints of HINTS_FILE carried over",
-       .options = {&kCheck, &kDiff, &kIfChanged, &kVerboseOption},
-       .operands = {{"SOURCE_DIR", ValueKind::folder, "the folder of the Pascal form units"},
-                    {"HINTS_FILE", ValueKind::file, "an earlier hints file whose hints carry over (controls.tab serves)"}},
        .done = "done",
        .failure = kOutputChanged,
-       .example = "mervox-cli component-hints forms forms/controls.tab",
-       .run = runComponentHints},
+       .example = "mervox-cli component-hints forms forms/controls.tab"},
+      withOutputOptions<ComponentHintsArguments>({}),
+      {{{"SOURCE_DIR", ValueKind::folder, "the folder of the Pascal form units"}, &ComponentHintsArguments::sourceDir},
+       {{"HINTS_FILE", ValueKind::file, "an earlier hints file whose hints carry over (controls.tab serves)"},
+        &ComponentHintsArguments::hintsFile}},
+      runComponentHints));
+  table.push_back(typedCommand<MergeHintsArguments>(
       {.name = "merge-hints",
        .summary = "write newhints.tab beside HINTS_FILE: every aspect of ASPECTS_FILE with its name and its hint "
                   "from HINTS_FILE",
-       .options = {&kCheck, &kDiff, &kIfChanged, &kVerboseOption},
-       .operands = {{"ASPECTS_FILE", ValueKind::file, "the aspects table whose identifiers and names are used"},
-                    {"HINTS_FILE", ValueKind::file, "the aspect hints table"}},
        .done = "done",
        .failure = kOutputChanged,
-       .example = "mervox-cli merge-hints aspects.tab asphints.tab",
-       .run = runMergeHints},
+       .example = "mervox-cli merge-hints aspects.tab asphints.tab"},
+      withOutputOptions<MergeHintsArguments>({}),
+      {{{"ASPECTS_FILE", ValueKind::file, "the aspects table whose identifiers and names are used"},
+        &MergeHintsArguments::aspectsFile},
+       {{"HINTS_FILE", ValueKind::file, "the aspect hints table"}, &MergeHintsArguments::hintsFile}},
+      runMergeHints));
+  table.push_back(typedCommand<HelpFileArguments>(
       {.name = "help-file",
        .summary = "write asphelp.rtf beside HINTS_FILE: the aspects with their hints, under the headings of "
                   "GROUPS_FILE",
-       .options = {&kCheck, &kDiff, &kIfChanged, &kVerboseOption},
-       .operands = {{"GROUPS_FILE", ValueKind::file, "the groups table that orders and heads the aspects"},
-                    {"HINTS_FILE", ValueKind::file, "the aspect hints table"}},
        .done = "done",
        .failure = kOutputChanged,
-       .example = "mervox-cli help-file groups.tab newhints.tab",
-       .run = runHelpFile},
+       .example = "mervox-cli help-file groups.tab newhints.tab"},
+      withOutputOptions<HelpFileArguments>({}),
+      {{{"GROUPS_FILE", ValueKind::file, "the groups table that orders and heads the aspects"},
+        &HelpFileArguments::groupsFile},
+       {{"HINTS_FILE", ValueKind::file, "the aspect hints table"}, &HelpFileArguments::hintsFile}},
+      runHelpFile));
+  table.push_back(typedCommand<LintArguments>(
       {.name = "lint",
        .summary = "check aspects.tab for bounds that become 0.0, texts that loading cuts, what code generation "
                   "stops at or Free Pascal rejects in the units, aspects that no creation procedure creates and "
                   "UTF-16 exports; print each finding as FILE:LINE: warning: message, by line, then a summary",
-       .options = {&kAspects, &kVerboseOption},
        .done = "done: the table is clean",
        .failure = "there are findings, or the table could not be read",
-       .example = "mervox-cli lint --aspects tables/aspects.tab",
-       .run = runLint},
+       .example = "mervox-cli lint --aspects tables/aspects.tab"},
+      {{kAspects, &LintArguments::aspects}, {kVerboseOption, &LintArguments::verbose}}, {}, runLint));
+  table.push_back(typedCommand<HelpArguments>(
       {.name = "help",
        .summary = "print the help of mervox-cli, or that of COMMAND",
-       .operands = {{"COMMAND", ValueKind::command, "a command, such as generate-code"}},
        .operandsOptional = true,
        .done = "done",
        .failure = nullptr,
-       .example = "mervox-cli help generate-code",
-       .run = runHelp},
+       .example = "mervox-cli help generate-code"},
+      {}, {{{"COMMAND", ValueKind::command, "a command, such as generate-code"}, &HelpArguments::command}}, runHelp));
+  return table;
+}
+
+// The options of all commands, each after every option that stands before it
+// in some command (by the first of them that can come next).
+std::vector<const CommandOption*> mergedOptions() {
+  std::vector<const CommandOption*> merged;
+  auto placed = [&merged](const CommandOption* option) {
+    return std::find(merged.begin(), merged.end(), option) != merged.end();
   };
+  auto mayComeNext = [&placed](const CommandOption* option) {
+    return std::all_of(commands().begin(), commands().end(), [&](const Command& command) {
+      auto at = std::find(command.options.begin(), command.options.end(), option);
+      return at == command.options.end() || std::all_of(command.options.begin(), at, placed);
+    });
+  };
+  for (bool more = true; more;) {
+    more = false;
+    for (const Command& command : commands()) {
+      auto next = std::find_if(command.options.begin(), command.options.end(),
+                               [&](const CommandOption* option) { return !placed(option) && mayComeNext(option); });
+      if (next == command.options.end()) continue;
+      merged.push_back(*next);
+      more = true;
+      break;
+    }
+  }
+  // Commands whose orders contradict each other: the rest as they first come.
+  for (const Command& command : commands())
+    for (const CommandOption* option : command.options)
+      if (!placed(option)) merged.push_back(option);
+  return merged;
+}
+
+}  // namespace
+
+const std::vector<Command>& commands() {
+  static const std::vector<Command> table = makeCommands();
   return table;
 }
 
 const std::vector<const CommandOption*>& programOptions() {
-  static const std::vector<const CommandOption*> options = {
-      &kAspects, &kGroups,        &kOutputDir,  &kDiagnostics,  &kCheck, &kDiff, &kIfChanged,
-      &kVerboseOption, &kHelpOption, &kVersionOption};
+  static const std::vector<const CommandOption*> options = [] {
+    std::vector<const CommandOption*> all = mergedOptions();
+    all.insert(all.end(), {&kHelpOption, &kVersionOption});
+    return all;
+  }();
   return options;
 }
 
@@ -143,7 +209,8 @@ const Command* findCommand(std::string_view name) {
 const char* metavar(ValueKind value) {
   switch (value) {
     case ValueKind::file: return "FILE";
-    case ValueKind::folder: return "DIR";
+    case ValueKind::folder:
+    case ValueKind::outputFolder: return "DIR";
     case ValueKind::none:
     case ValueKind::command: break;
   }

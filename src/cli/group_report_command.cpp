@@ -1,18 +1,16 @@
 // mervox-cli group-report: asp_grp.txt from aspects.tab and groups.tab.
 #include "app/record_lists.h"
-#include "cli/command_table.h"
+#include "cli/command_arguments.h"
 #include "cli/job_run.h"
 #include "reports/group_report.h"
 
 namespace mervox::cli {
 
-int runGroupReport(const Arguments& arguments) {
-  const GroupReportInputs inputs{InputFile::at(arguments.value("aspects", "aspects.tab")),
-                                 InputFile::at(arguments.value("groups", "groups.tab"))};
-  const OutputOptions outputs = OutputOptions::of(arguments);
-  JobRun run(arguments.verbose, arguments.value("output-dir", ""), diskFiles(), outputs);
+int runGroupReport(const GroupReportArguments& arguments) {
+  const GroupReportInputs inputs{InputFile::at(arguments.aspects), InputFile::at(arguments.groups)};
+  JobRun run(arguments.verbose, arguments.outputDir, diskFiles(), arguments);
   RecordLists lists;
-  return runReport(run, arguments, outputs,
+  return runReport(run, arguments.diagnostics, arguments,
                    [&](Session& session) { generateGroupAspectsReport(session, lists, inputs); });
 }
 

@@ -74,9 +74,17 @@ std::string sentence(std::string_view summary) {
   return text + ".";
 }
 
+// "the aspects table (default: aspects.tab)".
+std::string withFallback(const char* help, const char* fallback) {
+  std::string text = help;
+  if (fallback != nullptr && fallback[0] != '\0') text = text + " (default: " + fallback + ")";
+  return text;
+}
+
 void appendOptions(std::string& out, const std::vector<const CommandOption*>& options) {
   out += "\nOptions:\n";
-  for (const CommandOption* option : options) appendEntry(out, optionTerm(*option), option->help);
+  for (const CommandOption* option : options)
+    appendEntry(out, optionTerm(*option), withFallback(option->help, option->fallback));
 }
 
 void appendEnd(std::string& out, const char* done, const char* failure, const char* example) {
@@ -139,7 +147,8 @@ std::string commandHelp(const Command& command) {
   appendParagraph(out, sentence(command.summary));
   if (!command.operands.empty()) {
     out += "\nArguments:\n";
-    for (const Operand& operand : command.operands) appendEntry(out, operand.name, operand.help);
+    for (const Operand& operand : command.operands)
+      appendEntry(out, operand.name, withFallback(operand.help, operand.fallback));
   }
   appendOptions(out, optionsOf(command));
   appendEnd(out, command.done, command.failure, command.example);

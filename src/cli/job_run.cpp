@@ -1,12 +1,34 @@
 #include "cli/job_run.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <new>
+#include <string_view>
 
 #include "aspects/decimal_separator.h"
+#include "textio/paths.h"
 #include "textio/unified_diff.h"
 
 namespace mervox::cli {
+namespace {
+
+// The path under side ("a/", "b/") as git diff names it: without its empty
+// and "." names, which git apply refuses ("a/out/ugenkeys.pas" for
+// "./out//ugenkeys.pas", "a/tmp/x.tab" for "/tmp/x.tab").
+std::string diffLabel(const char* side, std::string_view path) {
+  std::string label = side;
+  while (!path.empty()) {
+    const std::size_t slash = std::min(path.find('/'), path.size());
+    const std::string_view name = path.substr(0, slash);
+    path.remove_prefix(std::min(slash + 1, path.size()));
+    if (name.empty() || name == ".") continue;
+    if (label.back() != '/') label += '/';
+    label.append(name);
+  }
+  return label;
+}
+
+}  // namespace
 
 std::string errorLine(const Error& error) {
   std::string line = "mervox-cli: ";
@@ -18,12 +40,6 @@ std::string errorLine(const Error& error) {
   line += error.message();
   line += ".";
   return line;
-}
-
-OutputOptions OutputOptions::of(const Arguments& arguments) {
-  OutputOptions outputs{arguments.flag("check"), arguments.flag("diff"), arguments.flag("if-changed")};
-  if (outputs.diff && !outputs.check) throw UsageError("option '--diff' requires --check");
-  return outputs;
 }
 
 FileLayer& JobRun::layerFor(FileLayer& disk, const OutputOptions& outputs, std::unique_ptr<CheckedOutputs>& checked,
@@ -66,42 +82,39 @@ int JobRun::run(const std::function<void(Session&)>& job) {
   return kDone;
 }
 
-std::vector<const CheckedOutputs::Output*> JobRun::changedOutputs() {
+bool JobRun::printChangedOutputs(const std::function<std::string(const std::string& path)>& name) {
+  if (!checked_) return false;
   std::vector<const CheckedOutputs::Output*> changed;
-  if (!checked_) return changed;
   for (const CheckedOutputs::Output& output : checked_->outputs())
     if (checked_->differs(output)) changed.push_back(&output);
-  return changed;
-}
-
-void JobRun::printChangedOutputs(const std::vector<const CheckedOutputs::Output*>& changed,
-                                 const std::function<std::string(const std::string& path)>& name) {
-  if (name)
-    for (const CheckedOutputs::Output* output : changed) std::printf("%s\n", name(output->path).c_str());
+  for (const CheckedOutputs::Output* output : changed) std::printf("%s\n", name(output->path).c_str());
   if (outputs_.diff)
     for (const CheckedOutputs::Output* output : changed) {
       const std::optional<std::string> old = checked_->onDisk(output->path);
       const std::string diff =
-          unifiedDiff(old.value_or(""), output->bytes, output->path + (old ? "" : " (missing)"), output->path);
+          unifiedDiff(old.value_or(""), output->bytes, old ? diffLabel("a/", output->path) : "/dev/null",
+                      diffLabel("b/", output->path));
       std::fwrite(diff.data(), 1, diff.size(), stdout);
     }
+  return !changed.empty();
 }
 
 void JobRun::printDiagnostics(const DiagnosticList& diagnostics) {
   for (const Diagnostic& diagnostic : diagnostics.sorted()) err_.line(placed(diagnostic));
 }
 
-int runReport(JobRun& run, const Arguments& arguments, const OutputOptions& outputs,
+int runReport(JobRun& run, bool diagnostics, const OutputOptions& outputs,
               const std::function<void(Session&)>& report) {
-  if (!outputs.check && !arguments.flag("diagnostics")) return run.run(report);
+  if (!outputs.check && !diagnostics) return run.run(report);
   DiagnosticList findings;
   run.session().noteFindingsIn(&findings);
   const int status = run.run(report);
   if (status != kDone) return status;
   run.printDiagnostics(findings);
   if (!outputs.check) return kDone;
-  run.printChangedOutputs(run.changedOutputs(), nullptr);
-  return findings.empty() ? kDone : kFailed;
+  // The report by its bare name, as generate-code names its units.
+  const bool changed = run.printChangedOutputs([](const std::string& path) { return fileNameOf(path); });
+  return findings.empty() && !changed ? kDone : kFailed;
 }
 
 }  // namespace mervox::cli

@@ -3,12 +3,12 @@
 #pragma once
 
 #include <functional>
-#include <stdexcept>
 #include <string>
 
 #include "app/session.h"
 #include "cli/cli_front_end.h"
-#include "cli/command_table.h"
+#include "cli/command_arguments.h"
+#include "cli/usage_error.h"
 #include "textio/diagnostics.h"
 #include "textio/error.h"
 #include "textio/output_capture.h"
@@ -17,22 +17,8 @@ namespace mervox::cli {
 
 enum ExitStatus { kDone = 0, kFailed = 1, kUsage = 2 };
 
-// A usage error found after parsing (exit status 2).
-struct UsageError : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
-
 // The error line: "mervox-cli: " [FILE [":" LINE] ": "] MESSAGE ".".
 std::string errorLine(const Error& error);
-
-// What the options --check, --diff and --if-changed ask of a job's outputs.
-struct OutputOptions {
-  bool check = false;      // write nothing: the outputs are kept to be compared with the disk
-  bool diff = false;       // with check: print a unified diff of each that would change
-  bool ifChanged = false;  // write only the outputs whose bytes change
-  // From the flags of a command; --diff without --check is a usage error.
-  static OutputOptions of(const Arguments& arguments);
-};
 
 class JobRun {
  public:
@@ -44,14 +30,13 @@ class JobRun {
 
   // Runs the job; kDone, or kFailed after its error line.
   int run(const std::function<void(Session&)>& job);
-  // With --check, after a job that ran: the outputs that differ from the
-  // files on the disk (or whose files are missing), in the order the job
-  // made them. Without --check: none.
-  std::vector<const CheckedOutputs::Output*> changedOutputs();
-  // Prints on stdout what name() gives for each output, one per line; then,
-  // with --diff, the unified diff of each.
-  void printChangedOutputs(const std::vector<const CheckedOutputs::Output*>& changed,
-                           const std::function<std::string(const std::string& path)>& name);
+  // With --check, after a job that ran: prints on stdout what name() gives
+  // for each output that differs from its file on the disk (or whose file is
+  // missing), one per line, in the order the job made them; then, with
+  // --diff, the unified diff of each, as git apply and patch -p1 take it
+  // ("--- a/PATH", "+++ b/PATH", /dev/null for the missing file). Whether
+  // any differs; without --check, false.
+  bool printChangedOutputs(const std::function<std::string(const std::string& path)>& name);
   // Prints every finding on stderr as FILE:LINE: TEXT, in order.
   void printDiagnostics(const DiagnosticList& diagnostics);
 
@@ -72,9 +57,8 @@ class JobRun {
 
 // Runs a report: plain, or (with --diagnostics or --check) with a session
 // that takes its findings, which are printed on stderr when it succeeds.
-// With --check the findings give the exit status, and --diff prints how the
-// report would change.
-int runReport(JobRun& run, const Arguments& arguments, const OutputOptions& outputs,
-              const std::function<void(Session&)>& report);
+// With --check the exit status is 1 when there are findings or the report
+// file would change (its name printed, and with --diff how it would change).
+int runReport(JobRun& run, bool diagnostics, const OutputOptions& outputs, const std::function<void(Session&)>& report);
 
 }  // namespace mervox::cli

@@ -3,14 +3,14 @@
 #include <cstdio>
 
 #include "aspects/aspect_list.h"
-#include "cli/command_table.h"
+#include "cli/command_arguments.h"
 #include "cli/job_run.h"
 #include "lint/lint_job.h"
 
 namespace mervox::cli {
 
-int runLint(const Arguments& arguments) {
-  const std::string aspects = arguments.value("aspects", "aspects.tab");
+int runLint(const LintArguments& arguments) {
+  const std::string& aspects = arguments.aspects;
   JobRun run(arguments.verbose, {});
   AspectList aspectList;
   DiagnosticList findings;

@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include "textio/error.h"
+#include "textio/file_kind.h"
 
 namespace mervox {
 
@@ -28,5 +29,15 @@ void writeAll(int fd, const char* data, std::size_t size) {
     size -= static_cast<std::size_t>(n);
   }
 }
+
+FileKind fileKindAt(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0)
+    return errno == ENOENT || errno == ENOTDIR ? FileKind::nothing : FileKind::unknown;
+  if (S_ISREG(st.st_mode)) return FileKind::file;
+  return S_ISDIR(st.st_mode) ? FileKind::folder : FileKind::other;
+}
+
+bool stderrIsTerminal() { return ::isatty(STDERR_FILENO) == 1; }
 
 }  // namespace mervox

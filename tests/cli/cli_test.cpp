@@ -59,7 +59,7 @@ TEST(Cli, UsageErrorsExitWithTwo) {
     auto r = runCommand(cli() + " " + args, dir.path());
     EXPECT_EQ(r.status, 2) << args;
     EXPECT_EQ(r.err.rfind("mervox-cli: ", 0), 0u) << args << ": " << r.err;
-    EXPECT_NE(r.err.find("--help"), std::string::npos) << args;
+    EXPECT_NE(r.err.find("\nRun 'mervox-cli "), std::string::npos) << args;
   }
 }
 
@@ -73,8 +73,7 @@ TEST(Cli, JobErrorsNameTheFileAndLine) {
   const std::vector<Case> cases = {
       {"generate-code", "mervox-cli: aspects.tab: File not found."},
       {"generate-code --aspects bad.tab", "mervox-cli: bad.tab:3: Invalid numeric input."},
-      {"generate-code --aspects bad.tab --output-dir nowhere", "mervox-cli: bad.tab:3: Invalid numeric input."},
-      {"generate-code --aspects .", "mervox-cli: .: File access denied."},
+      {"generate-code --aspects bad.tab --output-dir .", "mervox-cli: bad.tab:3: Invalid numeric input."},
   };
   for (const auto& c : cases) {
     auto r = runCommand(cli() + " " + c.args, dir.path());
@@ -108,8 +107,11 @@ TEST(Cli, OutputsGoIntoTheOutputDirectoryWhichIsNotCreated) {
             (std::vector<std::string>{".keep", "ugen_crp.pas", "ugen_drw.pas", "ugen_g1.pas", "ugen_g2.pas",
                                       "ugen_g3.pas", "ugen_sky.pas", "ugenkeys.pas"}));
   auto missing = runCommand(cli() + " generate-code --output-dir gone", dir.path());
-  EXPECT_EQ(missing.status, 1);
-  EXPECT_EQ(missing.err, "mervox-cli: gone/ugenkeys.pas: File not found.\n");
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_EQ(
+      missing.err,
+      "mervox-cli: --output-dir 'gone' does not exist\nRun 'mervox-cli help generate-code' for more information.\n");
+  EXPECT_FALSE(test::fileExists(dir.file("gone")));
 }
 
 TEST(Cli, TheReadOnlyGuardIsNoError) {
@@ -294,9 +296,10 @@ TEST(CiOptions, CheckForTheHintsJobsComparesTheirOutput) {
   dir.write("asphints.tab", test::crlf({"FieldID\tname\thint", "kBagA\tBag A\tthe bag"}));
   auto diff = runCommand(cli() + " merge-hints --check --diff aspects.tab asphints.tab", dir.path());
   EXPECT_EQ(diff.status, 1);
-  EXPECT_EQ(diff.out,
-            "newhints.tab\n--- newhints.tab\n+++ newhints.tab\n@@ -3,4 +3,4 @@\n kWeatherA\tname\t\r\n"
-            " kPlantA\tname\t\r\n kPlantZZDrawA\tname\t\r\n-kBagA\tBag A\tthe bag's first\r\n+kBagA\tBag A\tthe bag\r\n");
+  EXPECT_EQ(
+      diff.out,
+      "newhints.tab\n--- a/newhints.tab\n+++ b/newhints.tab\n@@ -3,4 +3,4 @@\n kWeatherA\tname\t\r\n"
+      " kPlantA\tname\t\r\n kPlantZZDrawA\tname\t\r\n-kBagA\tBag A\tthe bag's first\r\n+kBagA\tBag A\tthe bag\r\n");
   auto usage = runCommand(cli() + " merge-hints --diff aspects.tab asphints.tab", dir.path());
   EXPECT_EQ(usage.status, 2);
 }
@@ -320,11 +323,95 @@ TEST(CiOptions, ReportsGiveTheirFindingsWithPlaces) {
   EXPECT_EQ(check.out, "");
   dir.write("groups.tab", test::crlf({"group\tid\tx", "g\tkSoilPatchA\t-", "g\tkWeatherA\t-", "g\tkPlantA\t-",
                                       "g\tkPlantZZDrawA\t-", "g\tkBagA\t-"}));
-  std::remove(dir.file("asp_grp.txt").c_str());
+  ASSERT_EQ(runCommand(cli() + " group-report", dir.path()).status, 0);
   auto clean = runCommand(cli() + " group-report --check", dir.path());
   EXPECT_EQ(clean.status, 0) << clean.err;
   EXPECT_EQ(clean.err, "");
-  EXPECT_FALSE(test::fileExists(dir.file("asp_grp.txt")));
+  EXPECT_EQ(clean.out, "");
+}
+
+// Without findings, a report file that is missing, or that was edited by
+// hand, is out of step all the same: --check names it and fails.
+TEST(CiOptions, CheckNamesAReportFileThatWouldChange) {
+  TempDir dir;
+  dir.write("aspects.tab", cleanTable());
+  dir.write("groups.tab", test::crlf({"group\tid\tx", "g\tkSoilPatchA\t-", "g\tkWeatherA\t-", "g\tkPlantA\t-",
+                                      "g\tkPlantZZDrawA\t-", "g\tkBagA\t-"}));
+  dir.write("uhrecs.pas", "");
+  dir.write("uhsketch.pas", "");
+  dir.write("uhsack.pas", "");
+  dir.write("out/.keep", "");
+  struct Case {
+    std::string command;
+    std::string report;
+  };
+  for (const Case& c : std::vector<Case>{{"group-report", "asp_grp.txt"}, {"aspect-report", "asp_rep.txt"}}) {
+    const std::string check = cli() + " " + c.command + " --output-dir out --check";
+    const std::string path = dir.file("out/" + c.report);
+    auto missing = runCommand(check + " --diff", dir.path());
+    EXPECT_EQ(missing.status, 1) << c.command;
+    EXPECT_EQ(missing.out.substr(0, missing.out.find("@@")), c.report + "\n--- /dev/null\n+++ b/out/" + c.report + "\n")
+        << c.command;
+    EXPECT_FALSE(test::fileExists(path));
+    ASSERT_EQ(runCommand(cli() + " " + c.command + " --output-dir out", dir.path()).status, 0) << c.command;
+    const std::string written = test::readBytes(path);
+    auto same = runCommand(check, dir.path());
+    if (c.command == "group-report") {
+      EXPECT_EQ(same.status, 0) << c.command << ": " << same.err;
+      EXPECT_EQ(same.out, "") << c.command;
+    }
+    dir.write("out/" + c.report, written + "edited\r\n");
+    auto edited = runCommand(check, dir.path());
+    EXPECT_EQ(edited.status, 1) << c.command;
+    EXPECT_EQ(edited.out, c.report + "\n") << c.command;
+    EXPECT_EQ(test::readBytes(path), written + "edited\r\n");
+  }
+}
+
+// What --check --diff prints is a patch that git apply and patch -p1 take:
+// applied to the old outputs, it gives byte for byte what the jobs write, a
+// missing unit and a last line without its line end included.
+TEST(CiOptions, TheDiffOfCheckIsAPatchThatApplies) {
+  const std::string newTable = test::crlf({kHeader, row("kSoilPatchA"), row("kSoilPatchB"), row("kWeatherA"),
+                                           row("kPlantA"), row("kPlantZZDrawA"), row("kBagA")});
+  const std::string hints = test::crlf({"FieldID\tname\thint", "kBagA\tBag A\tthe bag"});
+  TempDir fresh;  // what the jobs write from the new table, outside the folder the patch is applied in
+  fresh.write("new.tab", newTable);
+  fresh.write("hints/asphints.tab", hints);
+  ASSERT_EQ(runCommand(cli() + " generate-code --aspects new.tab", fresh.path()).status, 0);
+  ASSERT_EQ(runCommand(cli() + " merge-hints new.tab hints/asphints.tab", fresh.path()).status, 0);
+  for (const std::string tool : {"git apply", "patch -p1"}) {
+    TempDir dir;
+    dir.write("tables/old.tab", cleanTable());
+    dir.write("tables/new.tab", newTable);
+    dir.write("hints/asphints.tab", hints);
+    dir.write("out/.keep", "");
+    ASSERT_EQ(runCommand(cli() + " generate-code --aspects tables/old.tab --output-dir out", dir.path()).status, 0);
+    ASSERT_EQ(runCommand(cli() + " merge-hints tables/old.tab hints/asphints.tab", dir.path()).status, 0);
+    std::remove(dir.file("out/ugen_g1.pas").c_str());
+    dir.write("hints/newhints.tab", test::readBytes(dir.file("hints/newhints.tab")) + "no line end");
+    // git apply takes no "." in a path: the output folder's is left out.
+    auto units =
+        runCommand(cli() + " generate-code --check --diff --aspects tables/new.tab --output-dir ./out/", dir.path());
+    auto merged = runCommand(cli() + " merge-hints --check --diff tables/new.tab hints/asphints.tab", dir.path());
+    ASSERT_EQ(units.status, 1) << units.err;
+    ASSERT_EQ(merged.status, 1) << merged.err;
+    EXPECT_NE(units.out.find("\n--- a/out/ugenkeys.pas\n+++ b/out/ugenkeys.pas\n@@ "), std::string::npos) << units.out;
+    EXPECT_NE(units.out.find("\n--- /dev/null\n+++ b/out/ugen_g1.pas\n@@ -0,0 "), std::string::npos) << units.out;
+    EXPECT_NE(merged.out.find("\n--- a/hints/newhints.tab\n+++ b/hints/newhints.tab\n"), std::string::npos)
+        << merged.out;
+    // The whole of stdout, the names before the diffs included.
+    const std::string patch = fresh.write("check.diff", units.out + merged.out);
+    auto applied = runCommand(tool + " < '" + patch + "'", dir.path());
+    EXPECT_EQ(applied.status, 0) << tool << ": " << applied.out << applied.err;
+    for (const std::string unit :
+         {"ugenkeys.pas", "ugen_sky.pas", "ugen_crp.pas", "ugen_drw.pas", "ugen_g1.pas", "ugen_g2.pas", "ugen_g3.pas"})
+      EXPECT_EQ(test::readBytes(dir.file("out/" + unit)), test::readBytes(fresh.file(unit))) << tool << ": " << unit;
+    EXPECT_EQ(test::readBytes(dir.file("hints/newhints.tab")), test::readBytes(fresh.file("hints/newhints.tab")))
+        << tool;
+    auto after = runCommand(cli() + " generate-code --check --aspects tables/new.tab --output-dir out", dir.path());
+    EXPECT_EQ(after.status, 0) << tool << ": " << after.out;
+  }
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 
 #include "cli/command_table.h"
 #include "cli/help_text.h"
-#include "cli/long_options.h"
 #include "cli/nearest_name.h"
+#include "cli/option_words.h"
 #include "support/test_support.h"
 
 namespace mervox {
@@ -17,7 +17,11 @@ using test::TempDir;
 
 std::string cli() { return "'" + test::cliPath() + "'"; }
 
+// Where a usage error points: the program's help, or once the command is known, the command's.
 const std::string kHint = "Run 'mervox-cli --help' for more information.\n";
+std::string hintOf(const std::string& command) {
+  return "Run 'mervox-cli help " + command + "' for more information.\n";
+}
 const std::string kHeader = "id\tname\tft\tit\tu1\tu2\tu3\tu4\tb1\tb2\tb3\tb4\tc\tx\tf1\tf2\taccess\ttt\tkey1";
 const std::string kRow = "kBagA\tname\t1\t1\t1\t1\t1\t1\t0\t0\t0\t0\t0\t0\tTRUE\tFALSE\tbag.x\t1\t0";
 const std::string kStatusTexts =
@@ -30,55 +34,120 @@ TEST(CommandLine, UsageErrorsSayWhatIsWrong) {
   struct Case {
     std::string args;
     std::string message;  // the first line on stderr, after "mervox-cli: "
+    std::string command;  // the command whose help the error points to; "": the program's
   };
   const std::vector<Case> cases = {
-      {"", "a command is required"},
-      {"-v", "a command is required"},
-      {"generat-code", "unknown command 'generat-code' (did you mean 'generate-code'?)"},
-      {"aspect-reprot", "unknown command 'aspect-reprot' (did you mean 'aspect-report'?)"},
-      {"bogus", "unknown command 'bogus'"},
-      {"help bogus", "unknown command 'bogus'"},
-      {"help merge", "unknown command 'merge' (did you mean 'merge-hints'?)"},
-      {"--bogus", "unrecognized option '--bogus'"},
-      {"--aspects x generate-code", "unrecognized option '--aspects'"},
-      {"generate-code --bogus", "unrecognized option '--bogus'"},
-      {"generate-code --aspects", "--aspects: 1 required FILE missing"},
-      {"generate-code --check=yes", "option '--check' doesn't allow an argument"},
-      {"generate-code --aspects=", "option '--aspects' requires a non-empty FILE"},
-      {"generate-code --aspects ''", "option '--aspects' requires a non-empty FILE"},
-      {"generate-code --aspects= -v", "option '--aspects' requires a non-empty FILE"},
-      {"group-report --groups=", "option '--groups' requires a non-empty FILE"},
-      {"aspect-report --output-dir ''", "option '--output-dir' requires a non-empty DIR"},
-      {"generate-code stray", "generate-code: unexpected argument 'stray'"},
-      {"help-file groups.tab", "help-file: missing HINTS_FILE"},
-      {"merge-hints", "merge-hints: missing ASPECTS_FILE and HINTS_FILE"},
-      {"merge-hints a.tab b.tab c.tab", "merge-hints: unexpected argument 'c.tab'"},
-      {"merge-hints '' b.tab", "ASPECTS_FILE must not be empty"},
-      {"help-file groups.tab ''", "HINTS_FILE must not be empty"},
-      {"help generate-code group-report", "help: unexpected argument 'group-report'"},
-      {"--ver generate-code", "option '--ver' is ambiguous; possibilities: '--verbose' '--version'"},
-      {"--verbose=yes generate-code", "option '--verbose' doesn't allow an argument"},
-      {"generate-code --ch=no", "option '--check' doesn't allow an argument"},
-      {"generate-code --asp= --check", "option '--aspects' requires a non-empty FILE"},
-      {"generate-code -vx", "unrecognized option '-x'"},
-      {"generate-code --bogus=x", "unrecognized option '--bogus=x'"},
-      {"-- -v generate-code", "unknown command '-v'"},
-      {"merge-hints a.tab b.tab '[c,d]'", "merge-hints: unexpected argument '[c,d]'"},
+      {"", "a command is required", ""},
+      {"-v", "a command is required", ""},
+      {"generat-code", "unknown command 'generat-code' (did you mean 'generate-code'?)", ""},
+      {"aspect-reprot", "unknown command 'aspect-reprot' (did you mean 'aspect-report'?)", ""},
+      {"bogus", "unknown command 'bogus'", ""},
+      {"help bogus", "unknown command 'bogus'", ""},
+      {"--help bogus", "unknown command 'bogus'", ""},
+      {"help merge", "unknown command 'merge' (did you mean 'merge-hints'?)", ""},
+      {"--bogus", "unrecognized option '--bogus'", ""},
+      {"--vrebose generate-code", "unrecognized option '--vrebose' (did you mean '--verbose'?)", ""},
+      {"-x generate-code", "unrecognized option '-x'", ""},
+      {"--aspects x generate-code", "unrecognized option '--aspects'", ""},
+      {"--ver generate-code", "option '--ver' is ambiguous; possibilities: '--verbose' '--version'", ""},
+      {"--verbose=yes generate-code", "option '--verbose' doesn't allow an argument", ""},
+      {"-- -v generate-code", "unknown command '-v'", ""},
+      // Once the command is known.
+      {"generate-code --bogus", "unrecognized option '--bogus'", "generate-code"},
+      {"generate-code --bogus=x", "unrecognized option '--bogus=x'", "generate-code"},
+      {"generate-code --ouput-dir x", "unrecognized option '--ouput-dir' (did you mean '--output-dir'?)",
+       "generate-code"},
+      {"generate-code --ouput-dir=x", "unrecognized option '--ouput-dir=x' (did you mean '--output-dir'?)",
+       "generate-code"},
+      {"group-report --grups g.tab", "unrecognized option '--grups' (did you mean '--groups'?)", "group-report"},
+      {"lint --check", "unrecognized option '--check'", "lint"},
+      {"generate-code ---asp", "unrecognized option '---asp'", "generate-code"},
+      {"generate-code --=x", "unrecognized option '--=x'", "generate-code"},
+      {"generate-code -vx", "unrecognized option '-x'", "generate-code"},
+      {"merge-hints a.tab -xhints.tab", "unrecognized option '-xhints.tab'", "merge-hints"},
+      {"generate-code --check=yes", "option '--check' doesn't allow an argument", "generate-code"},
+      {"generate-code --ch=no", "option '--check' doesn't allow an argument", "generate-code"},
+      {"generate-code --diff", "option '--diff' requires --check", "generate-code"},
+      // A missing value and an empty one, in the same words.
+      {"generate-code --aspects", "option '--aspects' requires an argument", "generate-code"},
+      {"generate-code --check --asp", "option '--aspects' requires an argument", "generate-code"},
+      {"generate-code --aspects=", "option '--aspects' requires an argument", "generate-code"},
+      {"generate-code --aspects ''", "option '--aspects' requires an argument", "generate-code"},
+      {"generate-code --aspects= -v", "option '--aspects' requires an argument", "generate-code"},
+      {"generate-code --asp= --check", "option '--aspects' requires an argument", "generate-code"},
+      {"group-report --groups=", "option '--groups' requires an argument", "group-report"},
+      {"aspect-report --output-dir ''", "option '--output-dir' requires an argument", "aspect-report"},
+      {"lint --aspects", "option '--aspects' requires an argument", "lint"},
+      // Operands.
+      {"generate-code stray", "generate-code: unexpected argument 'stray'", "generate-code"},
+      {"help-file groups.tab", "help-file: missing HINTS_FILE", "help-file"},
+      {"merge-hints", "merge-hints: missing ASPECTS_FILE and HINTS_FILE", "merge-hints"},
+      {"merge-hints a.tab b.tab c.tab", "merge-hints: unexpected argument 'c.tab'", "merge-hints"},
+      {"merge-hints a.tab b.tab -- c.tab -d", "merge-hints: unexpected argument 'c.tab'", "merge-hints"},
+      {"merge-hints '' b.tab", "ASPECTS_FILE must not be empty", "merge-hints"},
+      {"help-file groups.tab ''", "HINTS_FILE must not be empty", "help-file"},
+      {"help generate-code group-report", "help: unexpected argument 'group-report'", "help"},
+      {"help ''", "COMMAND must not be empty", "help"},
+      {"merge-hints a.tab b.tab '[c,d]'", "merge-hints: unexpected argument '[c,d]'", "merge-hints"},
   };
   for (const Case& c : cases) {
     auto r = runCommand(cli() + " " + c.args, dir.path());
     EXPECT_EQ(r.status, 2) << c.args;
-    EXPECT_EQ(r.err, "mervox-cli: " + c.message + "\n" + kHint) << c.args;
+    EXPECT_EQ(r.err, "mervox-cli: " + c.message + "\n" + (c.command.empty() ? kHint : hintOf(c.command))) << c.args;
     EXPECT_EQ(r.out, "") << c.args;
   }
   EXPECT_EQ(test::listFiles(dir.path()), std::vector<std::string>{});
+}
+
+// A path of the wrong kind is found before the job starts, and named: an
+// output folder that is missing or no folder, an input file that is a folder,
+// an input folder that is a file. A missing input is the job's to report.
+TEST(CommandLine, PathsOfTheWrongKindAreUsageErrors) {
+  TempDir dir;
+  dir.write("aspects.tab", test::crlf({kHeader, kRow}));
+  dir.write("tables/groups.tab", "");
+  struct Case {
+    std::string args;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"generate-code --output-dir gone", "--output-dir 'gone' does not exist"},
+      {"generate-code --output-dir gone/", "--output-dir 'gone/' does not exist"},
+      {"aspect-report --output-dir aspects.tab", "--output-dir 'aspects.tab' is not a folder"},
+      {"group-report --output-dir aspects.tab/", "--output-dir 'aspects.tab/' is not a folder"},
+      {"generate-code --output-dir /dev/null", "--output-dir '/dev/null' is not a folder"},
+      {"generate-code --check --output-dir gone", "--output-dir 'gone' does not exist"},
+      {"lint --aspects tables", "--aspects 'tables' is a folder"},
+      {"generate-code --aspects tables/", "--aspects 'tables/' is a folder"},
+      {"group-report --groups tables", "--groups 'tables' is a folder"},
+      {"aspect-report uhrecs.pas tables uhsack.pas", "UHSKETCH 'tables' is a folder"},
+      {"merge-hints tables asphints.tab", "ASPECTS_FILE 'tables' is a folder"},
+      {"help-file tables/groups.tab .", "HINTS_FILE '.' is a folder"},
+      {"component-hints tables tables", "HINTS_FILE 'tables' is a folder"},
+      {"component-hints aspects.tab controls.tab", "SOURCE_DIR 'aspects.tab' is not a folder"},
+  };
+  for (const Case& c : cases) {
+    const std::string command = c.args.substr(0, c.args.find(' '));
+    auto r = runCommand(cli() + " " + c.args, dir.path());
+    EXPECT_EQ(r.status, 2) << c.args;
+    EXPECT_EQ(r.err, "mervox-cli: " + c.message + "\n" + hintOf(command)) << c.args;
+    EXPECT_EQ(r.out, "") << c.args;
+  }
+  EXPECT_EQ(test::listFiles(dir.path()), (std::vector<std::string>{"aspects.tab", "tables"}));
+  // The job reports what is missing, where it opens it.
+  auto missing = runCommand(cli() + " generate-code --aspects gone.tab", dir.path());
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.err, "mervox-cli: gone.tab: File not found.\n");
+  auto noSources = runCommand(cli() + " component-hints gone aspects.tab", dir.path());
+  EXPECT_EQ(noSources.status, 1);
+  EXPECT_EQ(noSources.err, "mervox-cli: gone/controls.tab: File not found.\n");
 }
 
 TEST(CommandLine, HelpIsPrintedAsGitDoes) {
   TempDir dir;
   auto program = runCommand(cli() + " --help", dir.path());
   ASSERT_EQ(program.status, 0);
-  for (std::string args : {"help", "-h", "-v --help", "--he"}) {
+  for (std::string args : {"help", "-h", "-v --help", "--he", "--help --"}) {
     auto r = runCommand(cli() + " " + args, dir.path());
     EXPECT_EQ(r.status, 0) << args;
     EXPECT_EQ(r.out, program.out) << args;
@@ -91,6 +160,8 @@ TEST(CommandLine, HelpIsPrintedAsGitDoes) {
     EXPECT_EQ(asked.status, 0) << name;
     EXPECT_EQ(own.status, 0) << name;
     EXPECT_EQ(asked.out, own.out) << name;
+    EXPECT_EQ(runCommand(cli() + " --help " + name, dir.path()).out, own.out) << name;
+    EXPECT_EQ(runCommand(cli() + " -vh " + name, dir.path()).out, own.out) << name;
     EXPECT_EQ(asked.out.rfind("Usage: mervox-cli " + name + " ", 0), 0u) << asked.out;
     // --help wins wherever it stands, and nothing runs.
     EXPECT_EQ(runCommand(cli() + " " + name + " x --help y", dir.path()).out, own.out) << name;
@@ -162,12 +233,15 @@ TEST(CommandLine, OptionValuesRepeatsAndOperandsAsGetoptTakesThem) {
       {"generate-code --aspects -x.tab --check", 1, ""},
       {"generate-code --aspects=-x.tab --check", 1, ""},
       {"generate-code --aspects missing.tab --aspects good.tab --check", 1, ""},
-      {"generate-code --aspects good.tab --aspects missing.tab --check", 1, "mervox-cli: missing.tab: File not found.\n"},
+      {"generate-code --aspects good.tab --aspects missing.tab --check", 1,
+       "mervox-cli: missing.tab: File not found.\n"},
       {"generate-code --asp good.tab --out out --ch", 1, ""},
       {"merge-hints -- good.tab -hints.tab", 0, ""},
-      {"merge-hints good.tab -xhints.tab", 2, "mervox-cli: unrecognized option '-xhints.tab'\n" + kHint},
+      {"merge-hints good.tab -xhints.tab", 2,
+       "mervox-cli: unrecognized option '-xhints.tab'\n" + hintOf("merge-hints")},
       {"merge-hints '[good.tab]' -- -hints.tab", 1, "mervox-cli: [good.tab]: File not found.\n"},
-      {"merge-hints '[good.tab,-hints.tab]'", 2, "mervox-cli: merge-hints: missing HINTS_FILE\n" + kHint},
+      {"merge-hints '[good.tab,-hints.tab]'", 2,
+       "mervox-cli: merge-hints: missing HINTS_FILE\n" + hintOf("merge-hints")},
       {"-- generate-code --aspects good.tab --check", 1, ""},
       {"merge-hints good.tab -v -- -hints.tab", 0, verboseMerge},
   };
@@ -198,7 +272,7 @@ TEST(CommandLine, OperandsKeepTheirOrderAmongOptions) {
 // Long options spelled out in full before the parse: only where an option
 // stands, not in the value of the option before, nor after "--" (nor, for
 // the program's options, after the command).
-TEST(LongOptions, AreSpelledOutWhereOptionsStand) {
+TEST(OptionWords, AreSpelledOutWhereOptionsStand) {
   const cli::Command& generateCode = *cli::findCommand("generate-code");
   using Words = std::vector<std::string>;
   struct Case {
@@ -211,21 +285,19 @@ TEST(LongOptions, AreSpelledOutWhereOptionsStand) {
        false,
        {"--aspects", "x", "--output-dir", "d", "--check", "--verbose"}},
       {{"--aspects", "--asp", "--output-dir", "--"}, false, {"--aspects", "--asp", "--output-dir", "--"}},
-      {{"--aspects=", "--asp=a=b", "--aspects=--ch"},
+      {{"--aspects=-x", "--asp=a=b", "--aspects=--ch"},
        false,
-       {"--aspects", "", "--aspects", "a=b", "--aspects", "--ch"}},
+       {"--aspects", "-x", "--aspects", "a=b", "--aspects", "--ch"}},
       {{"x", "--asp", "-v", "--", "--asp", "--ch"}, false, {"x", "--aspects", "-v", "--", "--asp", "--ch"}},
-      // A "--" that is a value ends nothing; words that only look like long options stay.
-      {{"--bogus", "--=x", "---asp", "--asp", "--", "--ch"},
-       false,
-       {"--bogus", "--=x", "---asp", "--aspects", "--", "--check"}},
+      // A "--" that is a value ends nothing.
+      {{"--asp", "--", "--ch", "-v", "--", "--bogus"}, false, {"--aspects", "--", "--check", "-v", "--", "--bogus"}},
       {{"-v", "--he", "--vers", "--verb"}, true, {"-v", "--help", "--version", "--verbose"}},
-      {{"--verb", "generate-code", "--verb"}, true, {"--verbose", "generate-code", "--verb"}},
+      {{"--verb", "generate-code", "--verb", "--bogus"}, true, {"--verbose", "generate-code", "--verb", "--bogus"}},
       {{"--", "--verb"}, true, {"--", "--verb"}},
   };
   for (const Case& c : cases) {
     const auto options = c.program ? cli::leadingOptions() : cli::optionsOf(generateCode);
-    EXPECT_EQ(cli::spellOutLongOptions(c.words, options, c.program), c.expected) << ::testing::PrintToString(c.words);
+    EXPECT_EQ(cli::spellOutOptions(c.words, options, c.program), c.expected) << ::testing::PrintToString(c.words);
   }
 }
 

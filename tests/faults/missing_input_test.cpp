@@ -3,6 +3,8 @@
 // no output is touched that the failure comes before.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "faults/fault_fixture.h"
 
 namespace mervox::faults {
@@ -14,24 +16,32 @@ TEST(MissingInput, EveryJobFailsWhereItOpensTheMissingFile) {
               "mervox-cli: " + input.name + ": File not found.\n", {}, jobName(input.job) + " without " + input.name);
 }
 
-TEST(MissingInput, AMissingOutputFolderFailsAtTheFirstCreate) {
+// An output folder is looked at before the job starts: one that is missing,
+// or a file, is a usage error. A SOURCE_DIR is an input: a missing one fails
+// at the first create, as a missing input fails where it is opened.
+TEST(MissingInput, AMissingOutputFolderIsAUsageErrorAMissingSourceDirFailsAtTheFirstCreate) {
   struct Case {
     std::string arguments;
+    int status;
     std::string error;
   };
+  auto usage = [](const std::string& command, const std::string& message) {
+    return "mervox-cli: " + message + "\nRun 'mervox-cli help " + command + "' for more information.";
+  };
   const std::vector<Case> cases = {
-      {"generate-code --output-dir out", "mervox-cli: out/ugenkeys.pas: File not found."},
-      {"aspect-report --output-dir out", "mervox-cli: out/asp_rep.txt: File not found."},
-      {"group-report --output-dir out", "mervox-cli: out/asp_grp.txt: File not found."},
-      {"component-hints out forms/controls.tab", "mervox-cli: out/controls.tab: File not found."},
+      {"generate-code --output-dir out", 2, usage("generate-code", "--output-dir 'out' does not exist")},
+      {"aspect-report --output-dir out", 2, usage("aspect-report", "--output-dir 'out' does not exist")},
+      {"group-report --output-dir out", 2, usage("group-report", "--output-dir 'out' does not exist")},
+      {"component-hints out forms/controls.tab", 1, "mervox-cli: out/controls.tab: File not found."},
       // A file where the folder should be.
-      {"generate-code --output-dir aspects.tab", "mervox-cli: aspects.tab/ugenkeys.pas: Invalid filename."},
+      {"generate-code --output-dir aspects.tab", 2,
+       usage("generate-code", "--output-dir 'aspects.tab' is not a folder")},
   };
   for (const auto& c : cases) {
     Workspace ws;
     Snapshot before = ws.snapshot();
     auto r = test::runCommand("'" + test::cliPath() + "' " + c.arguments, ws.path());
-    EXPECT_EQ(r.status, 1) << c.arguments;
+    EXPECT_EQ(r.status, c.status) << c.arguments;
     EXPECT_EQ(r.err, c.error + "\n") << c.arguments;
     expectFiles(ws.snapshot(), before, c.arguments);
   }
@@ -46,7 +56,7 @@ TEST(MissingInput, ASourceDirThatIsAFileIsAUsageError) {
     auto r = test::runCommand("'" + test::cliPath() + "' component-hints " + sourceDir + " forms/controls.tab", ws.path());
     EXPECT_EQ(r.status, 2) << sourceDir;
     EXPECT_EQ(r.err, "mervox-cli: SOURCE_DIR '" + sourceDir +
-                         "' is not a folder\nRun 'mervox-cli --help' for more information.\n")
+                         "' is not a folder\nRun 'mervox-cli help component-hints' for more information.\n")
         << sourceDir;
     expectFiles(ws.snapshot(), before, sourceDir);
   }
@@ -58,6 +68,9 @@ struct FolderCase {
   std::vector<std::string> complete = {};  // outputs written whole before the failure
 };
 
+// A folder where an input is named on the command line (the hints jobs'
+// operands) is a usage error that names it; one in a default input's place,
+// or an output's, fails where the job opens it.
 TEST(FolderInPlace, AFolderAsInputOrOutputIsFileAccessDenied) {
   std::vector<FolderCase> cases;
   for (const auto& input : everyInput()) cases.push_back({input.job, input.name});
@@ -70,9 +83,26 @@ TEST(FolderInPlace, AFolderAsInputOrOutputIsFileAccessDenied) {
       {Job::mergeHints, "newhints.tab"},
       {Job::helpFile, "asphelp.rtf"},
   });
-  for (const auto& c : cases)
-    expectRun(c.job, [&](Workspace& ws) { ws.makeDirectory(c.name); }, 1,
-              "mervox-cli: " + c.name + ": File access denied.\n", c.complete, jobName(c.job) + " with a folder " + c.name);
+  // The operand that names an input on the command line (cliArguments).
+  const std::map<std::pair<Job, std::string>, std::string> operands = {
+      {{Job::componentHints, "forms/controls.tab"}, "HINTS_FILE"},
+      {{Job::mergeHints, "aspects.tab"}, "ASPECTS_FILE"},
+      {{Job::mergeHints, "asphints.tab"}, "HINTS_FILE"},
+      {{Job::helpFile, "groups.tab"}, "GROUPS_FILE"},
+      {{Job::helpFile, "asphints.tab"}, "HINTS_FILE"},
+  };
+  for (const auto& c : cases) {
+    auto operand = operands.find({c.job, c.name});
+    const std::string context = jobName(c.job) + " with a folder " + c.name;
+    auto prepare = [&](Workspace& ws) { ws.makeDirectory(c.name); };
+    if (operand == operands.end())
+      expectRun(c.job, prepare, 1, "mervox-cli: " + c.name + ": File access denied.\n", c.complete, context);
+    else
+      expectRun(c.job, prepare, 2,
+                "mervox-cli: " + operand->second + " '" + c.name + "' is a folder\nRun 'mervox-cli help " +
+                    jobName(c.job) + "' for more information.\n",
+                {}, context);
+  }
 }
 
 TEST(FolderInPlace, AFolderWhereControlsTabGoesIsRefusedBeforeAnythingIsWritten) {

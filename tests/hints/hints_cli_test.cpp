@@ -56,8 +56,8 @@ TEST(HintsCli, ErrorsAndUsage) {
       {"merge-hints aspects.tab bad.tab", 1, "mervox-cli: bad.tab:2: Problem in file input."},
       {"help-file groups.tab bad.tab", 1, "mervox-cli: bad.tab:2: Problem in file input."},
       {"component-hints nowhere aspects.tab", 1, "mervox-cli: nowhere/controls.tab: File not found."},
-      {"component-hints '' aspects.tab", 2, "Run 'mervox-cli --help' for more information."},
-      {"help-file groups.tab", 2, "Run 'mervox-cli --help' for more information."},
+      {"component-hints '' aspects.tab", 2, "Run 'mervox-cli help component-hints' for more information."},
+      {"help-file groups.tab", 2, "Run 'mervox-cli help help-file' for more information."},
   };
   for (const Case& c : cases) {
     auto r = runCommand(cli() + " " + c.args, dir.path());

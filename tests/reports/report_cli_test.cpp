@@ -80,8 +80,9 @@ TEST(ReportCli, AspectReportOutcomes) {
       {"unknown option", "aspect-report --groups x", 2, "mervox-cli: "},
       {"missing source", "aspect-report uhrecs.pas nothere.pas uhsack.pas", 1,
        "mervox-cli: nothere.pas: File not found.\n"},
-      {"missing output folder", "aspect-report --output-dir nothere", 1,
-       "mervox-cli: nothere/asp_rep.txt: File not found.\n"},
+      {"missing output folder", "aspect-report --output-dir nothere", 2,
+       "mervox-cli: --output-dir 'nothere' does not exist\n"},
+      {"a folder for a source", "aspect-report uhrecs.pas . uhsack.pas", 2, "mervox-cli: UHSKETCH '.' is a folder\n"},
       {"read-only report", "aspect-report --output-dir ro", 0, "mervox-cli: File asp_rep.txt is read-only.\n"},
   };
   for (const Case& c : cases) {
@@ -91,7 +92,8 @@ TEST(ReportCli, AspectReportOutcomes) {
     EXPECT_EQ(r.status, c.status) << c.name << ": " << r.err;
     EXPECT_EQ(r.err.substr(0, c.errStart.size()), c.errStart) << c.name;
     if (c.status == 2) {
-      EXPECT_NE(r.err.find("--help"), std::string::npos) << c.name;
+      EXPECT_EQ(r.err.substr(r.err.find('\n') + 1), "Run 'mervox-cli help aspect-report' for more information.\n")
+          << c.name;
     }
     EXPECT_FALSE(test::fileExists(in.dir.file("asp_rep.txt"))) << c.name;
     EXPECT_EQ(test::readBytes(in.dir.file("ro/asp_rep.txt")), "old") << c.name;

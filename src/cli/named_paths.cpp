@@ -1,0 +1,42 @@
+#include "cli/named_paths.h"
+
+#include <string>
+
+#include "cli/usage_error.h"
+#include "textio/file_kind.h"
+
+namespace mervox::cli {
+namespace {
+
+// What stands at the entry that path names: "forms/" is the folder forms,
+// "aspects.tab/" the file aspects.tab.
+FileKind kindOfEntry(std::string path) {
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  return fileKindAt(path);
+}
+
+// label: "--output-dir" or "SOURCE_DIR".
+void check(ValueKind value, const std::string& label, const std::string& path) {
+  if (value != ValueKind::file && value != ValueKind::folder && value != ValueKind::outputFolder) return;
+  const FileKind kind = kindOfEntry(path);
+  const std::string named = label + " '" + path + "'";
+  if (value == ValueKind::file) {
+    if (kind == FileKind::folder) throw UsageError(named + " is a folder");
+    return;
+  }
+  if (kind == FileKind::file || kind == FileKind::other) throw UsageError(named + " is not a folder");
+  if (value == ValueKind::outputFolder && kind == FileKind::nothing) throw UsageError(named + " does not exist");
+}
+
+}  // namespace
+
+void checkNamedPaths(const Command& command, const ParsedLine& line) {
+  for (const CommandOption* option : command.options) {
+    auto given = line.values.find(option);
+    if (given != line.values.end()) check(option->value, std::string("--") + option->name, given->second);
+  }
+  for (std::size_t i = 0; i < line.operands.size() && i < command.operands.size(); ++i)
+    check(command.operands[i].value, command.operands[i].name, line.operands[i]);
+}
+
+}  // namespace mervox::cli
