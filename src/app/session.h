@@ -49,6 +49,9 @@ class Session {
   // directory). executablePath: the program's own file (may be empty).
   Session(StatusSink& status, FileChooser& chooser, MessageWindow& messages, FileLayer& files,
           std::string currentDirectory, std::string executablePath);
+  ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
 
   FileLayer& files() { return files_; }
   void setStatus(std::string_view text);

@@ -13,6 +13,7 @@
 #include "cli/job_run.h"
 #include "cli/long_options.h"
 #include "cli/nearest_name.h"
+#include "textio/paths.h"
 
 namespace mervox::cli {
 namespace {
@@ -21,7 +22,9 @@ const char* const kHint = "Run 'mervox-cli --help' for more information.\n";
 
 void write(std::FILE* stream, const std::string& text) { std::fwrite(text.data(), 1, text.size(), stream); }
 
-void printUsageError(const std::string& message) { write(stderr, "mervox-cli: " + message + "\n" + kHint); }
+void printUsageError(const std::string& message) {
+  write(stderr, "mervox-cli: " + escapeControls(message) + "\n" + kHint);
+}
 
 // "-v,--verbose": the option's names as CLI11 takes them.
 std::string namesOf(const CommandOption& option) {

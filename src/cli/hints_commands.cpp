@@ -1,7 +1,5 @@
 // mervox-cli component-hints, merge-hints and help-file: the three hints jobs
 // with the two files that the window asks for in dialogs given as arguments.
-#include <sys/stat.h>
-
 #include "cli/command_table.h"
 #include "cli/job_run.h"
 #include "hints/component_hints.h"
@@ -15,8 +13,7 @@ namespace {
 // to report, where it opens it).
 bool existsButIsNoFolder(std::string path) {
   while (path.size() > 1 && path.back() == '/') path.pop_back();
-  struct stat status{};
-  return ::stat(path.c_str(), &status) == 0 && !S_ISDIR(status.st_mode);
+  return diskFiles().exists(path);
 }
 
 // Runs job with the inputs made of the two operands (first in place of the

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <new>
 
+#include "textio/paths.h"
 #include "textio/unified_diff.h"
 
 namespace mervox::cli {
@@ -10,7 +11,7 @@ namespace mervox::cli {
 std::string errorLine(const Error& error) {
   std::string line = "mervox-cli: ";
   if (!error.file().empty()) {
-    line += error.file();
+    line += escapeControls(error.file());
     if (error.line() > 0) line += ":" + std::to_string(error.line());
     line += ": ";
   }
