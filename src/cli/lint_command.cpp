@@ -19,7 +19,8 @@ int runLint(const Arguments& arguments) {
   if (status != kDone) return status;
   // Every byte of a finding goes out, a NUL of the table's texts included.
   for (const Diagnostic& finding : findings.sorted()) {
-    const std::string line = escapeControls(finding.path) + ":" + std::to_string(finding.line) + ": warning: " + finding.text + "\n";
+    const std::string line =
+        escapeControls(finding.path) + ":" + std::to_string(finding.line) + ": warning: " + finding.text + "\n";
     std::fwrite(line.data(), 1, line.size(), stdout);
   }
   const std::size_t rows = aspectList.size();

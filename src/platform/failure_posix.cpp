@@ -8,11 +8,11 @@ namespace {
 
 // The errno values that the file layer's messages name; any other is its number.
 constexpr std::pair<int, Fault> kFaults[] = {
-    {ENOENT, Fault::notFound},         {ENOTDIR, Fault::invalidName},    {ENAMETOOLONG, Fault::invalidName},
-    {ELOOP, Fault::invalidName},       {EINVAL, Fault::invalidName},     {EACCES, Fault::accessDenied},
-    {EPERM, Fault::accessDenied},      {EROFS, Fault::accessDenied},     {EISDIR, Fault::accessDenied},
-    {ETXTBSY, Fault::accessDenied},    {EMFILE, Fault::tooManyOpenFiles}, {ENFILE, Fault::tooManyOpenFiles},
-    {ENOSPC, Fault::diskFull},         {EDQUOT, Fault::diskFull},        {ENXIO, Fault::invalidDrive},
+    {ENOENT, Fault::notFound},      {ENOTDIR, Fault::invalidName},     {ENAMETOOLONG, Fault::invalidName},
+    {ELOOP, Fault::invalidName},    {EINVAL, Fault::invalidName},      {EACCES, Fault::accessDenied},
+    {EPERM, Fault::accessDenied},   {EROFS, Fault::accessDenied},      {EISDIR, Fault::accessDenied},
+    {ETXTBSY, Fault::accessDenied}, {EMFILE, Fault::tooManyOpenFiles}, {ENFILE, Fault::tooManyOpenFiles},
+    {ENOSPC, Fault::diskFull},      {EDQUOT, Fault::diskFull},         {ENXIO, Fault::invalidDrive},
     {ENODEV, Fault::invalidDrive},
 };
 

@@ -97,7 +97,7 @@ std::size_t readWholeFile(const std::string& path, std::size_t largest, ReadMemo
 PathStatus statusOf(const std::string& path) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) return {};
-  const PathKind kind = S_ISREG(st.st_mode) ? PathKind::regularFile
+  const PathKind kind = S_ISREG(st.st_mode)   ? PathKind::regularFile
                         : S_ISDIR(st.st_mode) ? PathKind::folder
                                               : PathKind::other;
   return {kind, (st.st_mode & S_IWUSR) != 0};

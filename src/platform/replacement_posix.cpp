@@ -110,9 +110,9 @@ constexpr const char* kAccessAcl = "system.posix_acl_access";
 }  // namespace
 
 struct FileReplacement::State {
-  std::string file;    // the file replaced: the target, its links followed
-  std::string name;    // its name in folder
-  Descriptor folder;   // the folder of the file, for the calls on names in it
+  std::string file;   // the file replaced: the target, its links followed
+  std::string name;   // its name in folder
+  Descriptor folder;  // the folder of the file, for the calls on names in it
   Descriptor temporary;
   std::string temporaryName;  // while the temporary file has a name
   std::optional<RemovedOnTermination> removal;
@@ -192,7 +192,8 @@ std::optional<OwnerNotKept> FileReplacement::State::keepOwner(const struct stat&
   const int fd = temporary.get();
   if (!done(ReplacementStep::owner, [&] { return ::fchown(fd, old.st_uid, old.st_gid); })) {
     if (!refusesToKeep(errno)) throw failureOf(errno);
-    if (now.st_gid != old.st_gid && !done(ReplacementStep::owner, [&] { return ::fchown(fd, static_cast<uid_t>(-1), old.st_gid); }) &&
+    if (now.st_gid != old.st_gid &&
+        !done(ReplacementStep::owner, [&] { return ::fchown(fd, static_cast<uid_t>(-1), old.st_gid); }) &&
         !refusesToKeep(errno))
       throw failureOf(errno);
   }
@@ -323,9 +324,8 @@ std::optional<OwnerNotKept> FileReplacement::commit() {
       s.linkIntoFolder();
       s.removal.emplace(s.folder.get(), s.temporaryName);
     }
-    if (!s.done(ReplacementStep::rename, [&] {
-          return ::renameat(s.folder.get(), s.temporaryName.c_str(), s.folder.get(), s.name.c_str());
-        }))
+    if (!s.done(ReplacementStep::rename,
+                [&] { return ::renameat(s.folder.get(), s.temporaryName.c_str(), s.folder.get(), s.name.c_str()); }))
       throw failureOf(errno);
     s.committed = true;
     s.removal.reset();

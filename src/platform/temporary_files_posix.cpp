@@ -50,7 +50,8 @@ bool lockTemporaryFile(int fd) {
 }
 
 bool stillNamed(int folder, const std::string& name, int fd) {
-  struct stat named {}, open {};
+  struct stat named {
+  }, open{};
   return ::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && ::fstat(fd, &open) == 0 &&
          named.st_dev == open.st_dev && named.st_ino == open.st_ino;
 }

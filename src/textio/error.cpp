@@ -6,9 +6,7 @@
 
 namespace mervox {
 
-std::string cut255(std::string_view text) {
-  return std::string(text.substr(0, 255));
-}
+std::string cut255(std::string_view text) { return std::string(text.substr(0, 255)); }
 
 Error::Error(std::string_view message, std::string file, int line)
     : message_(cut255(message)), file_(std::move(file)), line_(line) {}
@@ -30,9 +28,12 @@ Error Error::prefixed(std::string_view prefix) const {
 std::string messageFor(const platform::Failure& failure) {
   using platform::Fault;
   static constexpr std::pair<Fault, std::string_view> kMessages[] = {
-      {Fault::notFound, "File not found"},          {Fault::invalidName, "Invalid filename"},
-      {Fault::accessDenied, "File access denied"},  {Fault::tooManyOpenFiles, "Too many open files"},
-      {Fault::diskFull, "Disk full"},               {Fault::invalidDrive, "Invalid drive"},
+      {Fault::notFound, "File not found"},
+      {Fault::invalidName, "Invalid filename"},
+      {Fault::accessDenied, "File access denied"},
+      {Fault::tooManyOpenFiles, "Too many open files"},
+      {Fault::diskFull, "Disk full"},
+      {Fault::invalidDrive, "Invalid drive"},
       {Fault::changedWhileRead, kChangedWhileRead},
   };
   for (const auto& [fault, message] : kMessages)

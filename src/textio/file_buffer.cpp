@@ -2,25 +2,21 @@
 
 #include <algorithm>
 #include <cstring>
-#include <new>
+
+#include "platform/memory.h"
 
 namespace mervox {
-namespace {
-
-constexpr std::align_val_t kAlignment{64};
-
-}  // namespace
 
 void FileBuffer::release() noexcept {
   if (data_ == nullptr) return;
-  ::operator delete[](data_, kAlignment);
+  platform::releaseTextMemory(data_, size_);
   data_ = nullptr;
   size_ = 0;
 }
 
 void FileBuffer::grow(std::size_t size, std::size_t keep) {
   if (size <= size_) return;
-  char* bigger = static_cast<char*>(::operator new[](size, kAlignment));
+  char* bigger = static_cast<char*>(platform::allocateTextMemory(size));
   if (keep != 0) std::memcpy(bigger, data_, std::min(keep, size_));
   release();
   data_ = bigger;

@@ -1,6 +1,7 @@
 // Memory for the bytes of an input file: bytes read into memory that starts
 // on a 64-byte boundary (on some processors the kernel's copy out of the page
-// cache runs several times slower into memory at another offset).
+// cache runs several times slower into memory at another offset), a large
+// file's in large pages where the system has them (platform/memory.h).
 #pragma once
 
 #include <cstddef>

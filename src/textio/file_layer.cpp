@@ -32,8 +32,12 @@ void forWriter(Call&& call) {
 class DiskSink : public ByteSink {
  public:
   explicit DiskSink(std::unique_ptr<platform::OutputFile> file) : file_(std::move(file)) {}
-  void write(const char* data, std::size_t size) override { forWriter([&] { file_->write(data, size); }); }
-  void close() override { forWriter([&] { file_->close(); }); }
+  void write(const char* data, std::size_t size) override {
+    forWriter([&] { file_->write(data, size); });
+  }
+  void close() override {
+    forWriter([&] { file_->close(); });
+  }
 
  private:
   std::unique_ptr<platform::OutputFile> file_;
@@ -46,7 +50,9 @@ class DiskReplacement : public Replacement {
       : target_(target),
         file_(forFile(target, [&] { return std::make_unique<platform::FileReplacement>(target, options); })),
         warn_(std::move(warn)) {}
-  void write(const char* data, std::size_t size) override { forWriter([&] { file_->write(data, size); }); }
+  void write(const char* data, std::size_t size) override {
+    forWriter([&] { file_->write(data, size); });
+  }
   void commit() override {
     const std::optional<platform::OwnerNotKept> notKept = forFile(target_, [&] { return file_->commit(); });
     if (notKept)
@@ -106,8 +112,7 @@ std::unique_ptr<ByteSink> DiskFileLayer::create(const std::string& path) {
 
 std::unique_ptr<Replacement> DiskFileLayer::createReplacement(const std::string& target) {
   refuseReadOnly(target);
-  return std::make_unique<DiskReplacement>(target, hooks_.replacement,
-                                           [this](const std::string& text) { warn(text); });
+  return std::make_unique<DiskReplacement>(target, hooks_.replacement, [this](const std::string& text) { warn(text); });
 }
 
 bool DiskFileLayer::exists(const std::string& path) {

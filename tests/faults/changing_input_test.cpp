@@ -2,9 +2,8 @@
 // that changes while it is read, one too large or a device, a temporary file
 // left by a killed run, a target that is a pipe, a file owned by another
 // user, and file names with control characters.
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -63,7 +62,8 @@ CliRun runCli(const std::vector<std::string>& words, const std::string& dir, int
 
 std::string aspectsTable(int rows) {
   std::string table = "FieldID\tname\r\n";
-  for (int i = 0; i < rows; ++i) table += "kPlantAspect" + std::to_string(i) + "\tName of aspect " + std::to_string(i) + "\t1\r\n";
+  for (int i = 0; i < rows; ++i)
+    table += "kPlantAspect" + std::to_string(i) + "\tName of aspect " + std::to_string(i) + "\t1\r\n";
   return table;
 }
 
@@ -82,7 +82,8 @@ TEST(ChangingInput, ATableCutAndWrittenBackWhileItIsReadNeverKillsTheJob) {
       if (::ftruncate(fd, static_cast<off_t>(table.size() / 3)) != 0) break;
       // Written back as tools write, a buffer at a time.
       for (std::size_t at = 0; at < table.size(); at += 65536)
-        if (::pwrite(fd, table.data() + at, std::min<std::size_t>(65536, table.size() - at), static_cast<off_t>(at)) < 0)
+        if (::pwrite(fd, table.data() + at, std::min<std::size_t>(65536, table.size() - at), static_cast<off_t>(at)) <
+            0)
           break;
     }
     if (fd >= 0) ::close(fd);
@@ -170,7 +171,8 @@ TEST(ReplacedOutput, AnOwnerThatCannotBeKeptIsAWarning) {
   struct stat st {};
   ASSERT_EQ(::stat(target.c_str(), &st), 0);
   EXPECT_EQ(st.st_uid, 65534u);
-  EXPECT_EQ(test::readBytes(target), crlf({"form\ttype\tname\tshortHint\tlongHint", "TAForm\tTButton\taButton\t(none)\t(none)"}));
+  EXPECT_EQ(test::readBytes(target),
+            crlf({"form\ttype\tname\tshortHint\tlongHint", "TAForm\tTButton\taButton\t(none)\t(none)"}));
 }
 
 // A file name in a message has its control characters escaped: every

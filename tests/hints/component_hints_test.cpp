@@ -116,7 +116,8 @@ TEST_F(ComponentHintsOnDiskTest, ReadsThePascalFilesInTheOrderOfTheirNames) {
   const std::vector<std::string> inOrder = {".pas",     "A.pas",        "a.pas",       "B.PAS",     "ugenkeys.pas",
                                             "ugen_a.pas", "ugen_sky.pas", "Zeta.pas",    "_under.pas", "~tilde.pas"};
   for (std::size_t i = inOrder.size(); i-- > 0;)
-    dir.write("forms/" + inOrder[i], crlf({"  TForm" + std::to_string(i) + " = class(HbForm)", "    aButton: TButton;"}));
+    dir.write("forms/" + inOrder[i],
+              crlf({"  TForm" + std::to_string(i) + " = class(HbForm)", "    aButton: TButton;"}));
   dir.write("forms/notes.txt", crlf({"  TNoForm = class(HbForm)", "    nButton: TButton;"}));
   dir.write("forms/sub.pas/inner.pas", "");
   std::filesystem::create_symlink("gone.pas", formsDir() + "dangling.pas");

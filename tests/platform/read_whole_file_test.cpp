@@ -1,9 +1,8 @@
 // Reading an input whole: a file that changes while it is read is read
 // again, and one that keeps changing fails; a file too large is refused
 // before it is read; a character device is no input, a pipe is read as it comes.
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 

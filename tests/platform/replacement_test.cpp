@@ -2,10 +2,9 @@
 // keeping owner, group, attributes and mode, flushed to the disk before the
 // rename, failing whole at any step, for any path that can be written, and
 // leaving nothing behind, even after SIGKILL.
-#include <gtest/gtest.h>
-
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -194,8 +193,12 @@ std::string accessAcl(std::uint16_t ownerGroupPermissions, std::uint32_t namedUs
   };
   put(2, 4);  // version
   const std::uint32_t none = 0xFFFFFFFFu;
-  for (auto [tag, permissions, id] : std::vector<std::tuple<std::uint16_t, std::uint16_t, std::uint32_t>>{
-           {0x01, 6, none}, {0x02, 6, namedUser}, {0x04, ownerGroupPermissions, none}, {0x10, 6, none}, {0x20, 4, none}}) {
+  for (auto [tag, permissions, id] :
+       std::vector<std::tuple<std::uint16_t, std::uint16_t, std::uint32_t>>{{0x01, 6, none},
+                                                                            {0x02, 6, namedUser},
+                                                                            {0x04, ownerGroupPermissions, none},
+                                                                            {0x10, 6, none},
+                                                                            {0x20, 4, none}}) {
     put(tag, 2);
     put(permissions, 2);
     put(id, 4);
@@ -248,12 +251,16 @@ TEST(FileReplacement, ARefusedCallThatWouldChangeNothingIsNoError) {
                  ? refusal
                  : 0;
     };
-    EXPECT_EQ(faultOf([&] { replaceWith(target, "new", {TemporaryNaming::unnamedWherePossible, refuseAll}); }),
+    EXPECT_EQ(faultOf([&] {
+                replaceWith(target, "new", {TemporaryNaming::unnamedWherePossible, refuseAll});
+              }),
               std::nullopt)
         << refusal;
     EXPECT_EQ(test::readBytes(target), "new");
     ASSERT_EQ(::chmod(target.c_str(), 0644), 0);
-    EXPECT_EQ(faultOf([&] { replaceWith(target, "newer", {TemporaryNaming::unnamedWherePossible, refuseAll}); }),
+    EXPECT_EQ(faultOf([&] {
+                replaceWith(target, "newer", {TemporaryNaming::unnamedWherePossible, refuseAll});
+              }),
               refusal == EPERM ? Fault::accessDenied : Fault::other)
         << refusal;
     EXPECT_EQ(test::readBytes(target), "new");
@@ -288,10 +295,9 @@ TEST(FileReplacement, TheFileReachesTheDiskBeforeTheRenameAndTheFolderAfter) {
 // the old file keeps its bytes and nothing is left beside it.
 TEST(FileReplacement, AFailedStepFailsItWholeAndLeavesNothing) {
   const std::vector<std::pair<ReplacementStep, const char*>> steps = {
-      {ReplacementStep::create, "create"}, {ReplacementStep::write, "write"},
-      {ReplacementStep::owner, "owner"},   {ReplacementStep::attribute, "attribute"},
-      {ReplacementStep::mode, "mode"},     {ReplacementStep::flush, "flush"},
-      {ReplacementStep::link, "link"},     {ReplacementStep::rename, "rename"},
+      {ReplacementStep::create, "create"},       {ReplacementStep::write, "write"},   {ReplacementStep::owner, "owner"},
+      {ReplacementStep::attribute, "attribute"}, {ReplacementStep::mode, "mode"},     {ReplacementStep::flush, "flush"},
+      {ReplacementStep::link, "link"},           {ReplacementStep::rename, "rename"},
   };
   for (TemporaryNaming naming : kNamings) {
     for (const auto& [failing, name] : steps) {
@@ -406,7 +412,7 @@ TEST(FileReplacement, TwoRunsInOneFolderLeaveEachOtherAlone) {
 // like them, and links, stay.
 TEST(FileReplacement, TheCleanUpTakesOnlyItsOwnNames) {
   TempDir dir;
-  const std::vector<std::string> kept = {".mervox-abc12",  ".mervox-abc1234", ".mervox-ab_123", "mervox-abc123",
+  const std::vector<std::string> kept = {".mervox-abc12", ".mervox-abc1234", ".mervox-ab_123", "mervox-abc123",
                                          ".mervox-abc123.tab"};
   for (const std::string& name : kept) dir.write(name, "x");
   dir.write(".mervox-Zz09aB", "left by a killed run");

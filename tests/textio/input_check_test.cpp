@@ -1,8 +1,7 @@
 // What the disk's file layer says of inputs that change, of inputs too large
 // or of the wrong kind, and of an owner that a replaced file could not keep.
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -52,7 +51,9 @@ TEST(DiskFileLayer, AnOwnerThatCannotBeKeptIsAWarningNamingTheNewOne) {
   const std::string target = dir.write("controls\n.tab", "old");
   ASSERT_EQ(::chown(target.c_str(), 4242, 4343), 0);
   platform::ReplacementOptions refuseOwner;
-  refuseOwner.beforeStep = [](platform::ReplacementStep step) { return step == platform::ReplacementStep::owner ? EPERM : 0; };
+  refuseOwner.beforeStep = [](platform::ReplacementStep step) {
+    return step == platform::ReplacementStep::owner ? EPERM : 0;
+  };
   DiskFileLayer files(DiskHooks{{}, refuseOwner});
   std::vector<std::string> warnings;
   files.sendWarningsTo([&](const std::string& text) { warnings.push_back(text); });
@@ -60,9 +61,9 @@ TEST(DiskFileLayer, AnOwnerThatCannotBeKeptIsAWarningNamingTheNewOne) {
   replacement->write("new", 3);
   replacement->commit();
   EXPECT_EQ(test::readBytes(target), "new");
-  EXPECT_EQ(warnings, std::vector<std::string>{dir.path() +
-                                               "/controls\\n.tab: its owner 4242:4343 could not be kept; it now "
-                                               "belongs to root:root."});
+  EXPECT_EQ(warnings,
+            std::vector<std::string>{dir.path() + "/controls\\n.tab: its owner 4242:4343 could not be kept; it now "
+                                                  "belongs to root:root."});
 }
 
 }  // namespace
