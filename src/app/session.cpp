@@ -14,7 +14,13 @@ Session::Session(StatusSink& status, FileChooser& chooser, MessageWindow& messag
       currentDirectory_(std::move(currentDirectory)),
       executableDirectory_(directoryOf(executablePath)),
       executableFileName_(fileNameOf(executablePath)),
-      decimalSeparator_(std::move(decimalSeparator)) {}
+      decimalSeparator_(std::move(decimalSeparator)) {
+  // What the file layer warns of (an owner that a replaced file could not
+  // keep) reaches the user as the read-only guard's message does.
+  files_.sendWarningsTo([this](const std::string& text) { messages_.show(executableFileName_, "warning: " + text); });
+}
+
+Session::~Session() { files_.sendWarningsTo({}); }
 
 void Session::setStatus(std::string_view text) {
   // Reports show a text for each record: the texts share one buffer.

@@ -51,6 +51,9 @@ class Session {
   // with; the front end finds it once.
   Session(StatusSink& status, FileChooser& chooser, MessageWindow& messages, FileLayer& files,
           std::string currentDirectory, std::string executablePath, std::string decimalSeparator);
+  ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
 
   FileLayer& files() { return files_; }
   void setStatus(std::string_view text);

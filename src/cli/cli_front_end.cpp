@@ -4,7 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "textio/file_kind.h"
+#include "platform/console.h"
+#include "textio/paths.h"
 
 namespace mervox::cli {
 namespace {
@@ -16,14 +17,14 @@ void put(const std::string& text) { std::fwrite(text.data(), 1, text.size(), std
 
 bool stderrShowsLiveStatus() {
   const char* term = std::getenv("TERM");
-  return stderrIsTerminal() && term != nullptr && term[0] != '\0' && std::strcmp(term, "dumb") != 0;
+  return platform::stderrIsTerminal() && term != nullptr && term[0] != '\0' && std::strcmp(term, "dumb") != 0;
 }
 
 StatusAndErrorOutput::StatusAndErrorOutput(bool verbose, bool live) : verbose_(verbose), live_(live && !verbose) {}
 
 void StatusAndErrorOutput::status(const std::string& text) {
   if (verbose_) {
-    put(text + "\n");
+    put(escapeControls(text) + "\n");
     return;
   }
   if (!live_) return;
@@ -31,7 +32,7 @@ void StatusAndErrorOutput::status(const std::string& text) {
   if (shown_ && now - lastPaint_ < std::chrono::milliseconds(50)) return;
   lastPaint_ = now;
   shown_ = true;
-  put("\r" + text + "\x1b[K");
+  put("\r" + escapeControls(text) + "\x1b[K");
   std::fflush(stderr);
 }
 

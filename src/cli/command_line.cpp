@@ -16,6 +16,7 @@
 #include "cli/nearest_name.h"
 #include "cli/option_words.h"
 #include "cli/usage_error.h"
+#include "textio/paths.h"
 
 namespace mervox::cli {
 namespace {
@@ -39,7 +40,7 @@ void write(std::FILE* stream, const std::string& text) { std::fwrite(text.data()
 // is known, else the program's.
 void printUsageError(const std::string& message, const Command* command) {
   const std::string help = command != nullptr ? std::string("mervox-cli help ") + command->name : "mervox-cli --help";
-  write(stderr, "mervox-cli: " + message + "\nRun '" + help + "' for more information.\n");
+  write(stderr, "mervox-cli: " + escapeControls(message) + "\nRun '" + help + "' for more information.\n");
 }
 
 // "-v,--verbose": the option's names as CLI11 takes them.

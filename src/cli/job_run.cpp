@@ -33,7 +33,7 @@ std::string diffLabel(const char* side, std::string_view path) {
 std::string errorLine(const Error& error) {
   std::string line = "mervox-cli: ";
   if (!error.file().empty()) {
-    line += error.file();
+    line += escapeControls(error.file());
     if (error.line() > 0) line += ":" + std::to_string(error.line());
     line += ": ";
   }

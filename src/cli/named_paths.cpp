@@ -3,29 +3,29 @@
 #include <string>
 
 #include "cli/usage_error.h"
-#include "textio/file_kind.h"
+#include "platform/files.h"
 
 namespace mervox::cli {
 namespace {
 
 // What stands at the entry that path names: "forms/" is the folder forms,
 // "aspects.tab/" the file aspects.tab.
-FileKind kindOfEntry(std::string path) {
+platform::PathKind kindOfEntry(std::string path) {
   while (path.size() > 1 && path.back() == '/') path.pop_back();
-  return fileKindAt(path);
+  return platform::statusOf(path).kind;
 }
 
 // label: "--output-dir" or "SOURCE_DIR".
 void check(ValueKind value, const std::string& label, const std::string& path) {
   if (value != ValueKind::file && value != ValueKind::folder && value != ValueKind::outputFolder) return;
-  const FileKind kind = kindOfEntry(path);
+  const platform::PathKind kind = kindOfEntry(path);
   const std::string named = label + " '" + path + "'";
   if (value == ValueKind::file) {
-    if (kind == FileKind::folder) throw UsageError(named + " is a folder");
+    if (kind == platform::PathKind::folder) throw UsageError(named + " is a folder");
     return;
   }
-  if (kind == FileKind::file || kind == FileKind::other) throw UsageError(named + " is not a folder");
-  if (value == ValueKind::outputFolder && kind == FileKind::nothing) throw UsageError(named + " does not exist");
+  if (kind == platform::PathKind::regularFile || kind == platform::PathKind::other) throw UsageError(named + " is not a folder");
+  if (value == ValueKind::outputFolder && kind == platform::PathKind::nothing) throw UsageError(named + " does not exist");
 }
 
 }  // namespace

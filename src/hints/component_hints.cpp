@@ -1,10 +1,12 @@
 #include "hints/component_hints.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
 #include <string_view>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -103,6 +105,18 @@ void scanFormUnit(TextReader& source, const HintIndex& hints, TextWriter& out) {
   }
 }
 
+// The order in which the source files are read, the same on every system:
+// by their names compared byte by byte with a to z taken as A to Z, ties by
+// the bytes themselves (as NTFS lists a folder: ugenkeys.pas before ugen_sky.pas).
+bool readBefore(const DirectoryEntry& a, const DirectoryEntry& b) {
+  auto folded = [](char c) { return static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c); };
+  const std::string_view x = a.name, y = b.name;
+  for (std::size_t i = 0; i < x.size() && i < y.size(); ++i)
+    if (folded(x[i]) != folded(y[i])) return folded(x[i]) < folded(y[i]);
+  if (x.size() != y.size()) return x.size() < y.size();
+  return x < y;  // as unsigned bytes
+}
+
 bool isPascalFile(const DirectoryEntry& entry) {
   return entry.regularFile && entry.name.size() >= 4 &&
          lowerAscii(std::string_view(entry.name).substr(entry.name.size() - 4)) == ".pas";
@@ -136,7 +150,9 @@ void generateComponentsList(Session& session, const ComponentHintsInputs& inputs
   ReplacementFile controls(session.files(), sourceDir + "controls.tab");
   TextWriter& out = controls.writer();
   out.writeLine("form\ttype\tname\tshortHint\tlongHint");
-  for (const DirectoryEntry& entry : session.files().listDirectory(sourceDir)) {
+  std::vector<DirectoryEntry> entries = session.files().listDirectory(sourceDir);
+  std::sort(entries.begin(), entries.end(), readBefore);
+  for (const DirectoryEntry& entry : entries) {
     if (!isPascalFile(entry)) continue;
     std::string path = sourceDir + entry.name;
     session.setStatus("Looking at " + lowerAscii(path));

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "textio/line_index.h"
+#include "textio/paths.h"
 
 namespace mervox {
 
@@ -35,7 +36,7 @@ std::vector<Diagnostic> DiagnosticList::sorted() const {
 }
 
 std::string placed(const Diagnostic& diagnostic) {
-  return diagnostic.path + ":" + std::to_string(diagnostic.line) + ": " + diagnostic.text;
+  return escapeControls(diagnostic.path) + ":" + std::to_string(diagnostic.line) + ": " + diagnostic.text;
 }
 
 }  // namespace mervox

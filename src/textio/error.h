@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/failure.h"
+
 namespace mervox {
 
 // Cuts a text to the 255 bytes that a string of the program holds.
@@ -32,12 +34,15 @@ class Error : public std::exception {
   int line_ = 0;
 };
 
-// The text-file layer's message for an errno value.
+// The text-file layer's message for a failure of the platform.
+std::string messageFor(const platform::Failure& failure);
+// The text-file layer's message for a system error number (an errno value).
 std::string messageForErrno(int err);
 
 // The list error of a full list.
 inline constexpr std::string_view kListIndexOutOfBounds = "List index out of bounds";
 inline constexpr std::string_view kInvalidNumericInput = "Invalid numeric input";
 inline constexpr std::string_view kProblemInFileInput = "Problem in file input";
+inline constexpr std::string_view kChangedWhileRead = "changed while it was read";
 
 }  // namespace mervox

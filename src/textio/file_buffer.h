@@ -1,7 +1,7 @@
-// Memory for the bytes of an input file: the file mapped read-only, or bytes
-// read into memory that starts on a 64-byte boundary (on some processors the
-// kernel's copy out of the page cache runs several times slower into memory
-// at another offset). A mapped file is followed by kTextRoom nulls.
+// Memory for the bytes of an input file: bytes read into memory that starts
+// on a 64-byte boundary (on some processors the kernel's copy out of the page
+// cache runs several times slower into memory at another offset), a large
+// file's in large pages where the system has them (platform/memory.h).
 #pragma once
 
 #include <cstddef>
@@ -25,32 +25,24 @@ class FileBuffer {
   }
   ~FileBuffer() { release(); }
 
-  // Writable unless mapped.
   char* data() { return data_; }
   const char* data() const { return data_; }
   std::size_t size() const { return size_; }
-  bool mapped() const { return mapped_; }
 
-  // Makes room for at least size bytes, keeping the first keep of them (in
-  // memory of its own, also when they were mapped).
+  // Makes room for at least size bytes, keeping the first keep of them.
   void grow(std::size_t size, std::size_t keep = 0);
   // Holds bytes at its start, with kTextRoom bytes of room after them.
   void assign(std::string_view bytes);
-  // Maps the first length bytes of the open file fd, kTextRoom nulls after
-  // them; false (and nothing changed) when the file cannot be mapped.
-  bool map(int fd, std::size_t length);
 
  private:
   void release() noexcept;
   void swap(FileBuffer& other) noexcept {
     std::swap(data_, other.data_);
     std::swap(size_, other.size_);
-    std::swap(mapped_, other.mapped_);
   }
 
   char* data_ = nullptr;
-  std::size_t size_ = 0;  // the memory held, or the span mapped
-  bool mapped_ = false;
+  std::size_t size_ = 0;  // the memory held
 };
 
 }  // namespace mervox

@@ -4,10 +4,13 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/files.h"
+#include "platform/replacement.h"
 #include "textio/file_buffer.h"
 
 namespace mervox {
@@ -21,10 +24,8 @@ class ByteSink {
   virtual void close() = 0;
 };
 
-struct DirectoryEntry {
-  std::string name;
-  bool regularFile = false;  // a regular file, or a link to one
-};
+// An entry of a directory: its name, and whether it is a regular file or a link to one.
+using DirectoryEntry = platform::FolderEntry;
 
 // The new content of a file that may be the very one a job has just read:
 // written aside, it takes the file's place only at commit(). Destroyed before
@@ -37,6 +38,10 @@ class Replacement {
   // Puts the content in the file's place; raises mervox::Error for the file.
   virtual void commit() = 0;
 };
+
+// Told what the user should know of a job that succeeds all the same: one
+// line of text (an owner that a replaced file could not keep).
+using WarningSink = std::function<void(const std::string& text)>;
 
 class FileLayer {
  public:
@@ -61,23 +66,51 @@ class FileLayer {
   virtual bool isReadOnly(const std::string& path) = 0;
   // The entries of a directory in the order the directory reading returns them.
   virtual std::vector<DirectoryEntry> listDirectory(const std::string& path) = 0;
+
+  // The layer's warnings go to sink from now on (an empty one drops them).
+  virtual void sendWarningsTo(WarningSink sink) { warnings_ = std::move(sink); }
+
+ protected:
+  void warn(const std::string& text) const {
+    if (warnings_) warnings_(text);
+  }
+
+ private:
+  WarningSink warnings_;
 };
 
-// The real disk, through POSIX calls.
-class PosixFileLayer : public FileLayer {
+// What tests put into the disk's steps: a change of an input at the moment it
+// has been read, a refused or fatal step of a replacement.
+struct DiskHooks {
+  platform::AfterReading afterReading;
+  platform::ReplacementOptions replacement;
+};
+
+// The real disk, through the platform layer. An input is read into memory
+// whole and checked: one that keeps changing while it is read fails with
+// "changed while it was read", one larger than kLargestInput (input_limit.h)
+// is refused before it is read.
+class DiskFileLayer : public FileLayer {
  public:
+  DiskFileLayer() = default;
+  explicit DiskFileLayer(DiskHooks hooks) : hooks_(std::move(hooks)) {}
+
   std::string readFile(const std::string& path) override;
   std::size_t readFileInto(const std::string& path, FileBuffer& buffer) override;
   std::unique_ptr<ByteSink> create(const std::string& path) override;
   // Through a temporary file in the target's folder that commit() flushes to
-  // the disk and renames over the target (see disk_replacement.h).
+  // the disk and renames over the target (see platform/replacement.h). Where
+  // the old file's owner cannot be kept, the job succeeds and the layer warns.
   std::unique_ptr<Replacement> createReplacement(const std::string& target) override;
   bool exists(const std::string& path) override;
   bool isReadOnly(const std::string& path) override;
   std::vector<DirectoryEntry> listDirectory(const std::string& path) override;
+
+ private:
+  DiskHooks hooks_;
 };
 
-// A process-wide PosixFileLayer.
+// A process-wide DiskFileLayer.
 FileLayer& diskFiles();
 
 }  // namespace mervox

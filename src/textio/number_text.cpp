@@ -1,7 +1,5 @@
 #include "textio/number_text.h"
 
-#include <locale.h>
-
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -20,14 +18,39 @@ int hexValue(char c) {
   return -1;
 }
 
-locale_t cLocale() {
-  static locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-  return c;
-}
-
 // The exponent count stops here so that it cannot wrap; an exponent that large
 // sends any nonzero mantissa to the general way, which reads the text itself.
 constexpr std::int64_t kExponentCap = 100000;
+
+// Whether a number text with "." for its point that single precision cannot
+// hold is so by being too large (it rounds to infinity) rather than too small
+// (it rounds to zero): whether its value is at least 1, since the smallest
+// that overflows is about 3.4E38 and the largest that underflows about 7E-46.
+bool overflows(std::string_view number) {
+  std::int64_t integerDigits = 0, digits = 0, firstNonzero = -1;
+  std::size_t i = 0;
+  bool afterPoint = false;
+  for (; i < number.size() && number[i] != 'e' && number[i] != 'E'; ++i) {
+    if (number[i] == '.') {
+      afterPoint = true;
+      continue;
+    }
+    if (firstNonzero < 0 && number[i] != '0') firstNonzero = digits;
+    ++digits;
+    if (!afterPoint) ++integerDigits;
+  }
+  if (firstNonzero < 0) return false;
+  std::int64_t exponent = 0;
+  bool negative = false;
+  if (i < number.size()) {
+    ++i;
+    if (i < number.size() && (number[i] == '+' || number[i] == '-')) negative = number[i++] == '-';
+    for (; i < number.size(); ++i)
+      if (exponent < kExponentCap) exponent = exponent * 10 + (number[i] - '0');
+  }
+  // The power of ten of the first digit that is not zero.
+  return integerDigits - 1 - firstNonzero + (negative ? -exponent : exponent) >= 0;
+}
 
 // The general way for a number text whose grammar is checked: number is the
 // text after the sign, point the place of the separator in it (or npos). Kept
@@ -42,12 +65,11 @@ constexpr std::int64_t kExponentCap = 100000;
   }
   float value = 0.0f;
   auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::general);
-  if (ec == std::errc::result_out_of_range || end != number.data() + number.size()) {
-    // Out of range either way: strtof tells an overflow (infinity) from an
-    // underflow (the nearest tiny value or zero).
-    std::string copy(number);
-    value = strtof_l(copy.c_str(), nullptr, cLocale());
-  } else if (ec != std::errc()) {
+  if (ec == std::errc::result_out_of_range) {
+    // Out of range either way: an overflow is infinity, an underflow zero
+    // (from_chars gives the tiny values that round to a denormal itself).
+    value = overflows(number) ? HUGE_VALF : 0.0f;
+  } else if (ec != std::errc() || end != number.data() + number.size()) {
     return result;
   }
   if (std::isinf(value)) {

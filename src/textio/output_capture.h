@@ -37,6 +37,8 @@ class ForwardingFiles : public FileLayer {
   bool exists(const std::string& path) override { return disk_.exists(path); }
   bool isReadOnly(const std::string& path) override { return disk_.isReadOnly(path); }
   std::vector<DirectoryEntry> listDirectory(const std::string& path) override { return disk_.listDirectory(path); }
+  // The warnings come from the layer that does the work.
+  void sendWarningsTo(WarningSink sink) override { disk_.sendWarningsTo(std::move(sink)); }
 
  protected:
   FileLayer& disk_;

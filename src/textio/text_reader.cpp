@@ -16,11 +16,9 @@ FileText::FileText(std::string path, FileBuffer bytes, std::size_t length)
   lfMode_ = std::memchr(bytes_.data(), '\r', end_) == nullptr;
   // The number scans rely on a blank right after the text: the Ctrl-Z, or
   // a null in the room after the bytes; the scans that take many characters
-  // at once read into that room (nulls already after a mapped file).
-  if (!bytes_.mapped()) {
-    bytes_.grow(length_ + kTextRoom, length_);
-    std::memset(bytes_.data() + length_, 0, kTextRoom);
-  }
+  // at once read into that room.
+  bytes_.grow(length_ + kTextRoom, length_);
+  std::memset(bytes_.data() + length_, 0, kTextRoom);
 }
 
 int FileText::lineAt(std::size_t pos) const {

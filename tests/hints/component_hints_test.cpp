@@ -110,10 +110,15 @@ TEST_F(ComponentHintsTest, ScanRulesAndHints) {
   }
 }
 
-TEST_F(ComponentHintsOnDiskTest, ListsThePascalFilesInDirectoryOrder) {
-  dir.write("forms/a.pas", crlf({"  TAForm = class(HbForm)", "    aButton: TButton;"}));
-  dir.write("forms/B.PAS", crlf({"  TBForm = class(HbForm)", "    bEdit: TEdit;"}));
-  dir.write("forms/.pas", crlf({"  THidden = class(HbForm)", "    hMemo: TMemo;"}));
+// The rows follow the files in the order of their names, compared byte by
+// byte with a to z taken as A to Z, ties by the bytes themselves (as NTFS
+// lists a folder), whatever order the file system lists them in.
+TEST_F(ComponentHintsOnDiskTest, ReadsThePascalFilesInTheOrderOfTheirNames) {
+  const std::vector<std::string> inOrder = {".pas",     "A.pas",        "a.pas",       "B.PAS",     "ugenkeys.pas",
+                                            "ugen_a.pas", "ugen_sky.pas", "Zeta.pas",    "_under.pas", "~tilde.pas"};
+  for (std::size_t i = inOrder.size(); i-- > 0;)
+    dir.write("forms/" + inOrder[i],
+              crlf({"  TForm" + std::to_string(i) + " = class(HbForm)", "    aButton: TButton;"}));
   dir.write("forms/notes.txt", crlf({"  TNoForm = class(HbForm)", "    nButton: TButton;"}));
   dir.write("forms/sub.pas/inner.pas", "");
   std::filesystem::create_symlink("gone.pas", formsDir() + "dangling.pas");
@@ -122,16 +127,11 @@ TEST_F(ComponentHintsOnDiskTest, ListsThePascalFilesInDirectoryOrder) {
   test::JobOutcome outcome = generate(hints);
   ASSERT_FALSE(outcome.failed) << outcome.message;
 
-  const std::map<std::string, std::string> rows = {{"a.pas", "TAForm\tTButton\taButton\t(none)\t(none)"},
-                                                   {"B.PAS", "TBForm\tTEdit\tbEdit\t(none)\t(none)"},
-                                                   {".pas", "THidden\tTMemo\thMemo\t(none)\t(none)"}};
   std::vector<std::string> expected = {kHeader};
   std::vector<std::string> statuses;
-  for (const DirectoryEntry& entry : dir.layer().listDirectory(formsDir())) {
-    auto it = rows.find(entry.name);
-    if (it == rows.end()) continue;
-    expected.push_back(it->second);
-    statuses.push_back("Looking at " + lowerAscii(formsDir() + entry.name));
+  for (std::size_t i = 0; i < inOrder.size(); ++i) {
+    expected.push_back("TForm" + std::to_string(i) + "\tTButton\taButton\t(none)\t(none)");
+    statuses.push_back("Looking at " + lowerAscii(formsDir() + inOrder[i]));
   }
   statuses.push_back("File controls.tab written.");
   EXPECT_EQ(dir.read(controls()), crlf(expected));
@@ -217,9 +217,7 @@ TEST_F(ComponentHintsOnDiskTest, FailuresLeaveTheOldControlsTabAsItWas) {
     dir.write("forms/a.pas", crlf({"  TAForm = class(HbForm)", "    aButton: TButton;"}));
     dir.write("forms/b.pas", crlf({"  TBForm = class(HbForm)", "    bButton: TButton;"}));
     std::string target = dir.write("forms/controls.tab", old);
-    std::string second;
-    for (const DirectoryEntry& entry : dir.layer().listDirectory(formsDir()))
-      if (entry.name.ends_with(".pas")) second = formsDir() + entry.name;
+    const std::string second = formsDir() + "b.pas";  // read after a.pas
     run.files.clearFaults();
     failure.arrange(run.files, second);
     run.status.texts.clear();

@@ -37,7 +37,7 @@ TEST(FileLayer, MessagesByErrno) {
 
 TEST(FileLayer, OpenAndCreateFailuresNameTheFile) {
   TempDir dir;
-  PosixFileLayer files;
+  DiskFileLayer files;
   std::string missing = dir.file("missing.tab");
   EXPECT_EQ(test::errorOf([&] { files.readFile(missing); }), "File not found @" + missing);
   EXPECT_EQ(test::errorOf([&] { files.readFile(dir.path()); }), "File access denied @" + dir.path());
@@ -50,7 +50,7 @@ TEST(FileLayer, OpenAndCreateFailuresNameTheFile) {
 
 TEST(FileLayer, AReadOnlyFileIsNeverReplacedEvenByRoot) {
   TempDir dir;
-  PosixFileLayer files;
+  DiskFileLayer files;
   std::string path = dir.write("ugenkeys.pas", "old");
   test::makeReadOnly(path);
   EXPECT_TRUE(files.isReadOnly(path));
@@ -66,13 +66,13 @@ TEST(FileLayer, ListsRegularFilesAndLinksToThem) {
   ASSERT_EQ(::symlink("a.pas", dir.file("link.pas").c_str()), 0);
   ASSERT_EQ(::symlink("gone.pas", dir.file("dangling.pas").c_str()), 0);
   std::map<std::string, bool> seen;
-  for (const auto& e : PosixFileLayer().listDirectory(dir.path())) seen[e.name] = e.regularFile;
+  for (const auto& e : DiskFileLayer().listDirectory(dir.path())) seen[e.name] = e.regularFile;
   EXPECT_EQ(seen, (std::map<std::string, bool>{{"a.pas", true}, {"dangling.pas", false}, {"link.pas", true}, {"sub", false}}));
 }
 
 TEST(FileLayer, AReplacementTakesTheTargetsPlaceKeepingItsMode) {
   TempDir dir;
-  PosixFileLayer files;
+  DiskFileLayer files;
   std::string target = dir.write("controls.tab", "old");
   ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
   auto replacement = files.createReplacement(target);
@@ -147,7 +147,7 @@ namespace {
 
 // Readers reuse the memory of the files read before them: a shorter file
 // read after a longer one must end where its own bytes end.
-TEST(PosixFileLayer, AFileReadIntoReusedMemoryEndsAtItsOwnBytes) {
+TEST(DiskFileLayer, AFileReadIntoReusedMemoryEndsAtItsOwnBytes) {
   test::TempDir dir;
   const std::string longer = dir.write("long.tab", std::string(5000, '7') + "\t123456789\t9.75E2");
   {
@@ -170,7 +170,7 @@ TEST(PosixFileLayer, AFileReadIntoReusedMemoryEndsAtItsOwnBytes) {
 
 // A stream whose size is not known ahead (a pipe) grows the buffer as it
 // comes, keeping what was read; the bytes start on the buffer's boundary.
-TEST(PosixFileLayer, APipeIsReadWholeIntoAGrowingAlignedBuffer) {
+TEST(DiskFileLayer, APipeIsReadWholeIntoAGrowingAlignedBuffer) {
   test::TempDir dir;
   const std::string fifo = dir.path() + "/rows.tab";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
@@ -192,9 +192,9 @@ TEST(PosixFileLayer, APipeIsReadWholeIntoAGrowingAlignedBuffer) {
   EXPECT_EQ(reinterpret_cast<std::uintptr_t>(buffer.data()) % 64, 0u);
 }
 
-// Large files are mapped: every byte must stand where it stands in the file,
-// whatever the size's rest after the whole pages.
-TEST(PosixFileLayer, ALargeMappedFileHoldsEveryByteInPlace) {
+// Every byte of a large file stands where it stands in the file, whatever
+// the size's rest after whole pages.
+TEST(DiskFileLayer, ALargeFileHoldsEveryByteInPlace) {
   test::TempDir dir;
   for (std::size_t size : {(std::size_t{2} << 20) - 1, std::size_t{2} << 20, (std::size_t{3} << 20) + 7}) {
     std::string bytes(size, '\0');
@@ -206,22 +206,6 @@ TEST(PosixFileLayer, ALargeMappedFileHoldsEveryByteInPlace) {
     ASSERT_EQ(length, size);
     EXPECT_TRUE(std::string_view(buffer.data(), length) == bytes) << size;
   }
-}
-
-// The nulls after a mapped text stay nulls when the file has grown since its
-// size was taken: the readers scan to them without a bound.
-TEST(PosixFileLayer, AMappedFileThatGrewIsFollowedByNulls) {
-  test::TempDir dir;
-  const std::string path = dir.write("aspects.tab", std::string(100000, '7'));
-  const int fd = ::open(path.c_str(), O_RDONLY);
-  ASSERT_GE(fd, 0);
-  for (std::size_t length : {std::size_t{70001}, std::size_t{65536}, std::size_t{69600}}) {
-    FileBuffer buffer;
-    ASSERT_TRUE(buffer.map(fd, length));
-    EXPECT_EQ(std::string_view(buffer.data(), length), std::string(length, '7'));
-    EXPECT_EQ(std::string_view(buffer.data() + length, kTextRoom), std::string(kTextRoom, '\0')) << length;
-  }
-  ::close(fd);
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ TEST(TextReader, TheFirstCtrlZOfALargeTextEndsIt) {
 // followed by kTextRoom nulls, however its file was read.
 TEST(TextReader, TheTextIsFollowedByItsRoomOfNulls) {
   test::TempDir dir;
-  PosixFileLayer disk;
+  DiskFileLayer disk;
   for (std::size_t size : {std::size_t{0}, std::size_t{5}, std::size_t{4095}, std::size_t{4096}, std::size_t{65536},
                            std::size_t{65536 * 2 - 30}, std::size_t{65536 * 2}}) {
     const std::string bytes(size, 'x');

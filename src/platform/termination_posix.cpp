@@ -1,6 +1,5 @@
-#include "textio/termination_signals.h"
-
-#include <limits.h>
+#include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <array>
@@ -8,18 +7,21 @@
 #include <cstring>
 #include <mutex>
 
-namespace mervox {
+#include "platform/termination.h"
+
+namespace mervox::platform {
 namespace {
 
 constexpr std::array<int, 3> kTerminationSignals{SIGINT, SIGTERM, SIGHUP};
 
 // The files to remove. The handler may run on any thread at any moment, so a
-// slot changes hands through its state alone: a path is written while the
-// slot is being filled and read only once it is armed.
+// slot changes hands through its state alone: folder and name are written
+// while the slot is being filled and read only once it is armed.
 enum SlotState : int { freeSlot, fillingSlot, armedSlot, removingSlot };
 struct Slot {
   std::atomic<int> state{freeSlot};
-  char path[PATH_MAX];
+  int folder = -1;
+  char name[RemovedOnTermination::kLongestRemovedName + 1];
 };
 static_assert(std::atomic<int>::is_always_lock_free, "the signal handler needs lock-free atomics");
 // A job writes one replacement at a time; a few more slots leave room.
@@ -32,11 +34,11 @@ sigset_t terminationSet() {
   return set;
 }
 
-// Only async-signal-safe calls: unlink, sigaction, raise, sigprocmask.
+// Only async-signal-safe calls: unlinkat, sigaction, raise, sigprocmask.
 extern "C" void removeFilesAndDie(int sig) {
   for (Slot& slot : slots) {
     int armed = armedSlot;
-    if (slot.state.compare_exchange_strong(armed, removingSlot)) ::unlink(slot.path);
+    if (slot.state.compare_exchange_strong(armed, removingSlot)) ::unlinkat(slot.folder, slot.name, 0);
   }
   struct sigaction byDefault {};
   byDefault.sa_handler = SIG_DFL;
@@ -69,20 +71,25 @@ void installHandlerOnce() {
 
 }  // namespace
 
-TerminationSignalsHeld::TerminationSignalsHeld() {
+struct TerminationHeld::Mask {
+  sigset_t set;
+};
+
+TerminationHeld::TerminationHeld() : previous_(std::make_unique<Mask>()) {
   sigset_t set = terminationSet();
-  ::pthread_sigmask(SIG_BLOCK, &set, &previous_);
+  ::pthread_sigmask(SIG_BLOCK, &set, &previous_->set);
 }
 
-TerminationSignalsHeld::~TerminationSignalsHeld() { ::pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
+TerminationHeld::~TerminationHeld() { ::pthread_sigmask(SIG_SETMASK, &previous_->set, nullptr); }
 
-RemovedOnTermination::RemovedOnTermination(const std::string& path) {
-  if (path.size() >= PATH_MAX) return;
+RemovedOnTermination::RemovedOnTermination(std::intptr_t folder, const std::string& name) {
+  if (name.size() > kLongestRemovedName) return;
   installHandlerOnce();
   for (std::size_t i = 0; i < slots.size(); ++i) {
     int free = freeSlot;
     if (!slots[i].state.compare_exchange_strong(free, fillingSlot)) continue;
-    std::memcpy(slots[i].path, path.c_str(), path.size() + 1);
+    slots[i].folder = static_cast<int>(folder);
+    std::memcpy(slots[i].name, name.c_str(), name.size() + 1);
     slots[i].state.store(armedSlot);
     slot_ = static_cast<int>(i);
     return;
@@ -96,4 +103,4 @@ RemovedOnTermination::~RemovedOnTermination() {
   slots[static_cast<std::size_t>(slot_)].state.compare_exchange_strong(armed, freeSlot);
 }
 
-}  // namespace mervox
+}  // namespace mervox::platform

@@ -3,7 +3,6 @@
 // name; a signal that the process ignores changes nothing.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,74 +11,13 @@
 #include <vector>
 
 #include "support/test_support.h"
-#include "textio/disk_replacement.h"
+#include "platform/replacing_child.h"
 
-namespace mervox {
+namespace mervox::platform {
 namespace {
 
-// A child that writes a replacement of target and waits, holding it open,
-// until its parent says to commit (or ends it).
-class ReplacingChild {
- public:
-  ReplacingChild(const std::string& target, TemporaryNaming naming, bool ignoresHangUp) {
-    int down[2], up[2];
-    if (::pipe(down) != 0 || ::pipe(up) != 0) throw std::runtime_error("pipe");
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      ::close(down[1]);
-      ::close(up[0]);
-      if (ignoresHangUp) ::signal(SIGHUP, SIG_IGN);
-      int status = 0;
-      try {
-        auto replacement = replaceOnDisk(target, naming);
-        replacement->write("new rows\r\n", 10);
-        char said = 'w';
-        if (::write(up[1], &said, 1) != 1) ::_exit(3);
-        if (::read(down[0], &said, 1) != 1) ::_exit(4);
-        replacement->commit();
-      } catch (...) {
-        status = 5;
-      }
-      ::_exit(status);
-    }
-    ::close(down[0]);
-    ::close(up[1]);
-    toChild_ = down[1];
-    fromChild_ = up[0];
-  }
-  ~ReplacingChild() {
-    ::close(toChild_);
-    ::close(fromChild_);
-    if (pid_ > 0 && !reaped_) {
-      ::kill(pid_, SIGKILL);
-      ::waitpid(pid_, nullptr, 0);
-    }
-  }
+using test::ReplacingChild;
 
-  // Waits until the replacement is open and written.
-  bool writing() {
-    char said = 0;
-    return ::read(fromChild_, &said, 1) == 1 && said == 'w';
-  }
-  void commit() {
-    char go = 'c';
-    (void)::write(toChild_, &go, 1);
-  }
-  void send(int sig) { ::kill(pid_, sig); }
-  // The child's wait status once it has ended.
-  int ended() {
-    int status = 0;
-    ::waitpid(pid_, &status, 0);
-    reaped_ = true;
-    return status;
-  }
-
- private:
-  pid_t pid_ = -1;
-  int toChild_ = -1;
-  int fromChild_ = -1;
-  bool reaped_ = false;
-};
 
 std::string signalName(int sig) { return ::sigabbrev_np(sig); }
 
@@ -107,7 +45,7 @@ TEST(TerminationSignals, AnIgnoredHangUpLeavesTheRunGoingOn) {
     ReplacingChild child(target, naming, true);
     ASSERT_TRUE(child.writing());
     child.send(SIGHUP);
-    child.commit();
+    child.goOn();
     int status = child.ended();
     ASSERT_TRUE(WIFEXITED(status)) << status;
     EXPECT_EQ(WEXITSTATUS(status), 0);
@@ -117,4 +55,4 @@ TEST(TerminationSignals, AnIgnoredHangUpLeavesTheRunGoingOn) {
 }
 
 }  // namespace
-}  // namespace mervox
+}  // namespace mervox::platform

@@ -1,0 +1,81 @@
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <string_view>
+
+#include "platform/posix_calls.h"
+
+namespace mervox::platform {
+namespace {
+
+constexpr std::string_view kPrefix = ".mervox-";
+constexpr std::size_t kDrawnLetters = 6;
+constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+
+bool isLetterOrDigit(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+
+}  // namespace
+
+std::string drawTemporaryName() {
+  static std::uint64_t drawn = 0;
+  std::uint64_t x = static_cast<std::uint64_t>(::getpid()) * 0x9E3779B97F4A7C15u + ++drawn * 0xBF58476D1CE4E5B9u +
+                    static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  x ^= x >> 31;
+  x *= 0x94D049BB133111EBu;
+  x ^= x >> 29;
+  std::string name(kPrefix);
+  for (std::size_t i = 0; i < kDrawnLetters; ++i, x /= 62) name += kLetters[x % 62];
+  return name;
+}
+
+bool isTemporaryName(const std::string& name) {
+  if (name.size() != kPrefix.size() + kDrawnLetters || name.compare(0, kPrefix.size(), kPrefix) != 0) return false;
+  for (std::size_t i = kPrefix.size(); i < name.size(); ++i)
+    if (!isLetterOrDigit(name[i])) return false;
+  return true;
+}
+
+bool lockTemporaryFile(int fd) {
+  while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (errno == EINTR) continue;
+    return errno != EWOULDBLOCK;
+  }
+  return true;
+}
+
+bool stillNamed(int folder, const std::string& name, int fd) {
+  struct stat named {
+  }, open{};
+  return ::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && ::fstat(fd, &open) == 0 &&
+         named.st_dev == open.st_dev && named.st_ino == open.st_ino;
+}
+
+void removeLeftTemporaryFiles(int folder) {
+  const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (listed < 0) return;  // a folder that cannot be listed keeps what it holds
+  DIR* d = ::fdopendir(listed);
+  if (d == nullptr) {
+    ::close(listed);
+    return;
+  }
+  while (dirent* e = ::readdir(d)) {
+    const std::string name = e->d_name;
+    if (!isTemporaryName(name)) continue;
+    const Descriptor file(::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat st {};
+    if (file.get() < 0 || ::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    // A lock taken is one that no running job holds; the file is removed
+    // while it is held, so no job takes that name for its own meanwhile.
+    if (::flock(file.get(), LOCK_EX | LOCK_NB) != 0) continue;
+    if (stillNamed(folder, name, file.get())) ::unlinkat(folder, name.c_str(), 0);
+  }
+  ::closedir(d);
+}
+
+}  // namespace mervox::platform

@@ -1,0 +1,210 @@
+// mervox-cli over inputs and outputs that are not what they seem: an input
+// that changes while it is read, one too large or a device, a temporary file
+// left by a killed run, a target that is a pipe, a file owned by another
+// user, and file names with control characters.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/test_support.h"
+
+namespace mervox::faults {
+namespace {
+
+using test::crlf;
+
+struct CliRun {
+  int status = -1;  // the exit status; -1 when a signal ended the process
+  int signal = 0;
+  std::string err;
+};
+
+// Runs mervox-cli with these words in dir, as the user uid when it is not -1.
+CliRun runCli(const std::vector<std::string>& words, const std::string& dir, int uid = -1) {
+  test::TempDir capture;
+  const std::string errPath = capture.file("err");
+  std::string cli = test::cliPath();
+  std::vector<std::string> argWords = words;
+  std::vector<char*> argv{cli.data()};
+  for (std::string& w : argWords) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    const int null = ::open("/dev/null", O_RDWR);
+    if (err < 0 || null < 0 || ::chdir(dir.c_str()) != 0) ::_exit(126);
+    ::dup2(null, 0);
+    ::dup2(null, 1);
+    ::dup2(err, 2);
+    if (uid != -1 && (::setgid(static_cast<gid_t>(uid)) != 0 || ::setuid(static_cast<uid_t>(uid)) != 0)) ::_exit(125);
+    ::execv(argv[0], argv.data());
+    ::_exit(127);
+  }
+  int raw = 0;
+  ::waitpid(pid, &raw, 0);
+  CliRun run;
+  if (WIFEXITED(raw)) run.status = WEXITSTATUS(raw);
+  if (WIFSIGNALED(raw)) run.signal = WTERMSIG(raw);
+  run.err = test::readBytes(errPath);
+  return run;
+}
+
+std::string aspectsTable(int rows) {
+  std::string table = "FieldID\tname\r\n";
+  for (int i = 0; i < rows; ++i)
+    table += "kPlantAspect" + std::to_string(i) + "\tName of aspect " + std::to_string(i) + "\t1\r\n";
+  return table;
+}
+
+// Truncated and written back, again and again while merge-hints reads it,
+// the table never kills the process (as a mapped file that shrinks does with
+// SIGBUS): each run either completes or fails with its one error line.
+TEST(ChangingInput, ATableCutAndWrittenBackWhileItIsReadNeverKillsTheJob) {
+  test::TempDir dir;
+  const std::string table = aspectsTable(16000);
+  const std::string path = dir.write("aspects.tab", table);
+  dir.write("asphints.tab", "FieldID\tname\thint\r\n");
+  std::atomic<bool> stop{false};
+  std::thread changer([&] {
+    const int fd = ::open(path.c_str(), O_WRONLY);
+    while (!stop && fd >= 0) {
+      if (::ftruncate(fd, static_cast<off_t>(table.size() / 3)) != 0) break;
+      // Written back as tools write, a buffer at a time.
+      for (std::size_t at = 0; at < table.size(); at += 65536)
+        if (::pwrite(fd, table.data() + at, std::min<std::size_t>(65536, table.size() - at), static_cast<off_t>(at)) <
+            0)
+          break;
+    }
+    if (fd >= 0) ::close(fd);
+  });
+  int completed = 0;
+  for (int i = 0; i < 30; ++i) {
+    const CliRun run = runCli({"merge-hints", "aspects.tab", "asphints.tab"}, dir.path());
+    EXPECT_EQ(run.signal, 0) << "run " << i << " died of a signal";
+    if (run.status == 0) {
+      ++completed;
+      EXPECT_EQ(run.err, "");
+    } else {
+      EXPECT_EQ(run.status, 1);
+      EXPECT_EQ(run.err, "mervox-cli: aspects.tab: changed while it was read.\n") << "run " << i;
+    }
+  }
+  stop = true;
+  changer.join();
+  dir.write("aspects.tab", table);
+  const CliRun still = runCli({"merge-hints", "aspects.tab", "asphints.tab"}, dir.path());
+  EXPECT_EQ(still.status, 0) << still.err;
+  EXPECT_EQ(test::crlfLines(test::readBytes(dir.file("newhints.tab"))).size(), 16001u);
+  std::printf("%d of 30 runs completed while the table changed\n", completed);
+}
+
+TEST(ChangingInput, AnInputTooLargeOrADeviceIsRefusedAtOnce) {
+  test::TempDir dir;
+  dir.write("asphints.tab", "FieldID\tname\thint\r\n");
+  const std::string sparse = dir.write("aspects.tab", "");
+  std::filesystem::resize_file(sparse, std::uintmax_t{2} << 30);
+  const CliRun large = runCli({"merge-hints", "aspects.tab", "asphints.tab"}, dir.path());
+  EXPECT_EQ(large.status, 1);
+  EXPECT_EQ(large.err,
+            "mervox-cli: aspects.tab: File too large: 2147483648 bytes, more than the 268435456 bytes an input may "
+            "hold.\n");
+  dir.write("forms/a.pas", "");
+  const CliRun device = runCli({"component-hints", "forms", "/dev/zero"}, dir.path());
+  EXPECT_EQ(device.status, 1);
+  EXPECT_EQ(device.err, "mervox-cli: /dev/zero: File access denied.\n");
+  EXPECT_FALSE(test::fileExists(dir.file("forms/controls.tab")));
+}
+
+// A temporary file that a killed run left is removed by the next run in that
+// folder; one that a running job holds (its lock) stays.
+TEST(LeftTemporaryFiles, TheNextRunRemovesWhatNoRunningJobHolds) {
+  test::TempDir dir;
+  dir.write("forms/a.pas", crlf({"  TAForm = class(HbForm)", "    aButton: TButton;"}));
+  dir.write("forms/controls.tab", crlf({"form\ttype\tname\tshortHint\tlongHint"}));
+  dir.write("forms/.mervox-k1LLed", "rows of a run killed before its rename");
+  const std::string held = dir.write("forms/.mervox-Runs01", "rows of a run still going on");
+  const int holder = ::open(held.c_str(), O_RDONLY);
+  ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+  const CliRun run = runCli({"component-hints", "forms", "forms/controls.tab"}, dir.path());
+  ::close(holder);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(test::listFiles(dir.file("forms")), (std::vector<std::string>{".mervox-Runs01", "a.pas", "controls.tab"}));
+}
+
+// Only a regular file is replaced: a pipe named controls.tab stays a pipe.
+TEST(ReplacedOutput, APipeInTheTargetsPlaceIsRefused) {
+  test::TempDir dir;
+  dir.write("forms/a.pas", crlf({"  TAForm = class(HbForm)", "    aButton: TButton;"}));
+  ASSERT_EQ(::mkfifo(dir.file("forms/controls.tab").c_str(), 0644), 0);
+  const CliRun run = runCli({"component-hints", "forms", "forms/a.pas"}, dir.path());
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "mervox-cli: forms/controls.tab: File access denied.\n");
+  EXPECT_TRUE(std::filesystem::is_fifo(dir.file("forms/controls.tab")));
+}
+
+// A user who replaces another user's controls.tab through a folder open to
+// all gets the new file: the job succeeds and says whose the file now is.
+TEST(ReplacedOutput, AnOwnerThatCannotBeKeptIsAWarning) {
+  if (::geteuid() != 0) GTEST_SKIP() << "the test gives the old file to root and runs the job as nobody";
+  test::TempDir dir;
+  dir.write("forms/a.pas", crlf({"  TAForm = class(HbForm)", "    aButton: TButton;"}));
+  const std::string target = dir.write("forms/controls.tab", crlf({"form\ttype\tname\tshortHint\tlongHint"}));
+  ASSERT_EQ(::chmod(dir.path().c_str(), 0777), 0);
+  ASSERT_EQ(::chmod(dir.file("forms").c_str(), 0777), 0);
+  const CliRun run = runCli({"component-hints", "forms", "forms/controls.tab"}, dir.path(), 65534);
+  ASSERT_NE(run.status, 125) << "setuid to nobody";
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err,
+            "mervox-cli: warning: forms/controls.tab: its owner root:root could not be kept; it now belongs to "
+            "nobody:nogroup.\n");
+  struct stat st {};
+  ASSERT_EQ(::stat(target.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, 65534u);
+  EXPECT_EQ(test::readBytes(target),
+            crlf({"form\ttype\tname\tshortHint\tlongHint", "TAForm\tTButton\taButton\t(none)\t(none)"}));
+}
+
+// A file name in a message has its control characters escaped: every
+// message is one line, and no terminal sequence passes through. The files
+// themselves keep their names.
+TEST(FileNamesInMessages, ControlCharactersAreShownAsEscapes) {
+  test::TempDir dir;
+  dir.write("asphints.tab", "FieldID\tname\thint\r\n");
+  const std::string odd = "new\nline\x1b[31m\x7f.tab";
+  const CliRun missing = runCli({"merge-hints", odd, "asphints.tab"}, dir.path());
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.err, "mervox-cli: new\\nline\\x1b[31m\\x7f.tab: File not found.\n");
+
+  const std::string forms = "fo\trms";
+  dir.write(forms + "/a.pas", crlf({"  TAForm = class(HbForm)", "    aButton: TButton;"}));
+  dir.write("hints.tab", "");
+  const CliRun verbose = runCli({"-v", "component-hints", forms, "hints.tab"}, dir.path());
+  EXPECT_EQ(verbose.status, 0);
+  EXPECT_EQ(verbose.err, "Looking at fo\\trms/a.pas\nFile controls.tab written.\n");
+  EXPECT_TRUE(test::fileExists(dir.file(forms + "/controls.tab")));
+
+  dir.write("not\ra folder", "");
+  const CliRun usage = runCli({"component-hints", "not\ra folder", "hints.tab"}, dir.path());
+  EXPECT_EQ(usage.status, 2);
+  EXPECT_EQ(usage.err.substr(0, usage.err.find('\n') + 1), "mervox-cli: SOURCE_DIR 'not\\ra folder' is not a folder\n");
+
+  const std::string table = "tab\x1b]0;title\x07.tab";
+  dir.write(table, "FieldID\r\nkA\tA\t1\r\n");
+  const CliRun lint = runCli({"lint", "--aspects", table}, dir.path());
+  for (const std::string& line : test::crlfLines(lint.err)) EXPECT_EQ(line.find('\x1b'), std::string::npos) << line;
+  EXPECT_EQ(lint.err.find('\x1b'), std::string::npos) << lint.err;
+}
+
+}  // namespace
+}  // namespace mervox::faults
