@@ -1,0 +1,85 @@
+#include "lint/generated_procedures.h"
+
+#include <array>
+
+#include "aspects/object_types.h"
+#include "textio/ascii_case.h"
+
+namespace mervox {
+namespace {
+
+// A shape with the list positions of the aspects it was given.
+template <class Shape>
+GeneratedProcedure procedureOf(std::string name, const Shape& shape, const std::vector<std::size_t>& positions) {
+  const std::optional<std::size_t> over = shape.firstOver();
+  return {std::move(name), shape.verdict(), shape.registers(), shape.aspects(),
+          over ? std::optional<std::size_t>(positions[*over]) : std::nullopt};
+}
+
+void addTransferProcedures(const TypedAspectList& aspects, std::vector<GeneratedProcedure>& into) {
+  std::size_t i = 0;
+  while (i < aspects.size()) {
+    const std::int16_t type = aspects[i].objectType;
+    if (type == kUndefinedObject) {
+      ++i;
+      continue;
+    }
+    const std::string_view word = objectTypeWord(type);
+    TransferProcedureShape shape(lowerAscii(word));
+    std::vector<std::size_t> positions;
+    for (; i < aspects.size() && aspects[i].objectType == type; ++i) {
+      shape.addAspect(*aspects[i].aspect);
+      positions.push_back(i);
+    }
+    into.push_back(procedureOf(std::string(word) + "_directTransferField", shape, positions));
+  }
+}
+
+struct CreationPart {
+  std::int16_t objectType;
+  int partNumber;
+};
+
+// The offsets from the type's first aspect that a part takes.
+bool partTakes(int partNumber, std::size_t offset) {
+  switch (partNumber) {
+    case 1: return offset <= kPartOneLastOffset;
+    case 2: return offset > kPartOneLastOffset && offset <= kPartTwoLastOffset;
+    case 3: return offset > kPartTwoLastOffset;
+    default: return true;
+  }
+}
+
+GeneratedProcedure creationProcedure(const TypedAspectList& aspects, CreationPart part) {
+  CreationProcedureShape shape;
+  std::vector<std::size_t> positions;
+  std::optional<std::size_t> firstIndex;
+  for (std::size_t i = 0; i < aspects.size(); ++i) {
+    if (aspects[i].objectType != part.objectType) continue;
+    if (!firstIndex) firstIndex = i;
+    if (!partTakes(part.partNumber, i - *firstIndex)) continue;
+    shape.addAspect(*aspects[i].aspect);
+    positions.push_back(i);
+  }
+  return procedureOf(createAspectsProcedureName(part.objectType, part.partNumber), shape, positions);
+}
+
+}  // namespace
+
+std::vector<GeneratedProcedure> generatedProcedures(const TypedAspectList& aspects) {
+  std::vector<GeneratedProcedure> procedures;
+  addTransferProcedures(aspects, procedures);
+  // In the order of the units: ugenkeys.pas, ugen_sky.pas, ugen_crp.pas, ugen_drw.pas, ugen_g1.pas to ugen_g3.pas.
+  constexpr std::array<CreationPart, 8> kParts = {{{kBagObject, 0},
+                                                   {kWeatherObject, 0},
+                                                   {kPlantObject, 1},
+                                                   {kPlantObject, 2},
+                                                   {kDrawingPlantObject, 0},
+                                                   {kSoilPatchObject, 1},
+                                                   {kSoilPatchObject, 2},
+                                                   {kSoilPatchObject, 3}}};
+  for (const CreationPart& part : kParts) procedures.push_back(creationProcedure(aspects, part));
+  return procedures;
+}
+
+}  // namespace mervox
