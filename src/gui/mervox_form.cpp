@@ -83,9 +83,10 @@ TMervoxForm::TMervoxForm(const FormServices& services, QWidget* parent)
       ownMessages_(services.messages ? nullptr : std::make_unique<QtMessageWindow>(this)),
       ownErrors_(services.errors ? nullptr : std::make_unique<QtErrorBox>(this)),
       status_(*messageLabel_),
+      files_(services.files ? *services.files : diskFiles(), status_),
       errors_(chosen(services.errors, ownErrors_)),
       session_(status_, chosen(services.chooser, ownChooser_), chosen(services.messages, ownMessages_),
-               services.files ? *services.files : diskFiles(),
+               files_,
                services.currentDirectory.value_or(pathFromQt(QDir::currentPath())),
                services.executablePath.value_or(pathFromQt(QCoreApplication::applicationFilePath()))),
       closeRequests_([this] { return windowHandle(); }, [this] { closeWhenJobEnds(); }) {
