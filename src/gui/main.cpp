@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "gui/application_identity.h"
 #include "gui/form_controls.h"
 #include "gui/mervox_form.h"
 
@@ -63,11 +64,7 @@ std::optional<int> answerInformationRequest(int argc, char** argv) {
 int main(int argc, char** argv) {
   if (std::optional<int> status = answerInformationRequest(argc, argv)) return *status;
   QApplication application(argc, argv);
-  // The application title is the main window's caption and the error box's
-  // caption. It is not made Qt's display name, which some platforms append to
-  // every window title (the read-only message's caption is the program's file name).
-  QApplication::setApplicationName(QStringLiteral("mervox"));
-  QApplication::setDesktopFileName(QStringLiteral("mervox"));
+  mervox::gui::setUpApplication();
   int status = 0;
   {
     mervox::gui::TMervoxForm form;
