@@ -2,9 +2,13 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
+#include "gui/application_identity.h"
+#include "gui/display_start.h"
 #include "gui/form_controls.h"
 #include "gui/mervox_form.h"
 
@@ -25,7 +29,8 @@ const char kHelp[] =
     "Options:\n"
     "  -h, --help     print this help and exit\n"
     "      --version  print the version and exit\n"
-    "Qt's own options, such as -platform offscreen, are taken as well.\n"
+    "Qt's own options, such as -platform offscreen, are taken as well; any other\n"
+    "option, and any argument, is refused.\n"
     "\n"
     "Environment:\n"
     "  QT_QPA_PLATFORM           the window system; offscreen runs the window\n"
@@ -36,6 +41,8 @@ const char kHelp[] =
     "\n"
     "Exit status:\n"
     "  0  the window was closed\n"
+    "  1  no display could be opened\n"
+    "  2  usage error (an unknown option or an argument)\n"
     "\n"
     "Example:\n"
     "  cd tables && mervox\n";
@@ -58,16 +65,35 @@ std::optional<int> answerInformationRequest(int argc, char** argv) {
   return std::nullopt;
 }
 
+// The words of the command line that Qt did not take: the usage error they
+// make, if any (the window takes no option of its own and no argument).
+std::optional<std::string> usageError(int argc, char** argv) {
+  bool optionsEnded = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string word = argv[i];
+    if (word == "--" && !optionsEnded) {
+      optionsEnded = true;
+    } else if (!optionsEnded && word.size() > 1 && word[0] == '-') {
+      return "unrecognized option '" + word + "'";
+    } else {
+      return "unexpected argument '" + word + "'";
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (std::optional<int> status = answerInformationRequest(argc, argv)) return *status;
-  QApplication application(argc, argv);
-  // The application title is the main window's caption and the error box's
-  // caption. It is not made Qt's display name, which some platforms append to
-  // every window title (the read-only message's caption is the program's file name).
-  QApplication::setApplicationName(QStringLiteral("mervox"));
-  QApplication::setDesktopFileName(QStringLiteral("mervox"));
+  // Qt's own options are known to Qt alone: what it leaves over is checked
+  // once it has taken them.
+  std::unique_ptr<QApplication> application = mervox::gui::openDisplay(argc, argv);
+  if (std::optional<std::string> error = usageError(argc, argv)) {
+    std::fputs(("mervox: " + *error + "\nRun 'mervox --help' for more information.\n").c_str(), stderr);
+    return 2;
+  }
+  mervox::gui::setUpApplication();
   int status = 0;
   {
     mervox::gui::TMervoxForm form;

@@ -14,6 +14,7 @@
 #include "gui/error_box.h"
 #include "gui/form_controls.h"
 #include "gui/status_line.h"
+#include "gui/status_showing_files.h"
 
 class QLabel;
 class QPushButton;
@@ -73,6 +74,9 @@ class TMervoxForm : public QWidget {
   std::unique_ptr<MessageWindow> ownMessages_;
   std::unique_ptr<ErrorBox> ownErrors_;
   StatusLine status_;
+  // The session's files: the given layer or the disk, each access after the
+  // latest status text is on the screen.
+  StatusShowingFiles files_;
   ErrorBox& errors_;
   Session session_;
   // Destroyed with the window: each table of records goes with the last list

@@ -1,6 +1,7 @@
 #include "gui/status_line.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 
 #include "gui/qt_text.h"
@@ -11,6 +12,7 @@ StatusLine::StatusLine(QLabel& label) : label_(label) {
   trailing_.setSingleShot(true);
   // Shows a waiting text when the event loop runs again (a dialog, the end of the job).
   connect(&trailing_, &QTimer::timeout, this, &StatusLine::flush);
+  label_.installEventFilter(this);
 }
 
 void StatusLine::setStatus(const std::string& text) {
@@ -32,9 +34,33 @@ void StatusLine::flush() {
   if (!dirty_) return;
   dirty_ = false;
   trailing_.stop();
-  label_.setText(displayText(pending_));
-  label_.resize(label_.sizeHint().width(), kLabelHeight);
+  const QString text = displayText(pending_);
+  // The same text again needs no paint (nor does Qt schedule one).
+  if (text != label_.text()) {
+    label_.setText(text);
+    label_.resize(label_.sizeHint().width(), kLabelHeight);
+    unpainted_ = true;
+  }
   lastShown_.restart();
+}
+
+void StatusLine::showNow() {
+  flush();
+  if (!unpainted_) return;
+  // A shorter text leaves part of the longer one's place to the window
+  // behind the label: that part is painted anew too.
+  if (QWidget* window = label_.parentWidget(); window && painted_.isValid())
+    window->repaint(painted_.united(label_.geometry()));
+  else
+    label_.repaint();
+}
+
+bool StatusLine::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &label_ && event->type() == QEvent::Paint) {
+    unpainted_ = false;
+    painted_ = label_.geometry();
+  }
+  return false;
 }
 
 }  // namespace mervox::gui

@@ -3,6 +3,7 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QRect>
 #include <QTimer>
 #include <string>
 
@@ -30,15 +31,27 @@ class StatusLine : public QObject, public StatusSink {
   // until the interval is over, the next text or flush(): a job that reports
   // thousands of texts is not slowed down by painting each one.
   void setStatus(const std::string& text) override;
-  // Puts the latest text on the label now.
+  // Puts the latest text on the label now; it is painted when events are
+  // dispatched next.
   void flush();
+  // Puts the latest text on the label and paints it before returning, so that
+  // it is on the screen while the job's next step runs, even a step that
+  // blocks without dispatching any event (a read from a slow share or a FIFO).
+  // Does nothing when the label already shows the latest text painted.
+  void showNow();
   // Dispatches the window events waiting now.
   void dispatch();
+
+ protected:
+  // Notes each paint of the label.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QLabel& label_;
   std::string pending_;
   bool dirty_ = false;
+  bool unpainted_ = false;  // the label's text has not been painted yet
+  QRect painted_;           // where the label stood when it was painted last
   QElapsedTimer lastShown_;
   QElapsedTimer lastDispatch_;
   QTimer trailing_;

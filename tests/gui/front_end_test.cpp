@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QThread>
+#include <functional>
+#include <memory>
 
 #include "gui/qt_dialogs.h"
 #include "gui/status_line.h"
@@ -30,6 +32,7 @@ class FrontEndTest : public QObject {
   void errorBox();
   void statusCoalescesRepaints();
   void statusRefreshesWhileStreaming();
+  void statusPaintedBeforeEachFileAccess();
 };
 
 void FrontEndTest::nameFilter_data() {
@@ -164,24 +167,6 @@ void FrontEndTest::errorBox() {
 
 namespace {
 
-// Records what a label showed each time it was painted, and when.
-class PaintRecorder : public QObject {
- public:
-  explicit PaintRecorder(QLabel& label) : label_(label) {
-    label.installEventFilter(this);
-    clock.start();
-  }
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) painted.push_back({clock.elapsed(), label_.text()});
-    return false;
-  }
-  std::vector<std::pair<qint64, QString>> painted;
-  QElapsedTimer clock;
-
- private:
-  QLabel& label_;
-};
-
 struct ShownLabel {
   ShownLabel() : status(label) {
     label.resize(300, 16);
@@ -197,7 +182,7 @@ struct ShownLabel {
 
 void FrontEndTest::statusCoalescesRepaints() {
   ShownLabel shown;
-  PaintRecorder recorder(shown.label);
+  test::PaintRecorder recorder(shown.label);
   const int texts = 5000;
   for (int i = 1; i <= texts; ++i) shown.status.setStatus("Comparing " + std::to_string(i) + "/5000...");
   shown.status.flush();
@@ -210,7 +195,7 @@ void FrontEndTest::statusCoalescesRepaints() {
 
 void FrontEndTest::statusRefreshesWhileStreaming() {
   ShownLabel shown;
-  PaintRecorder recorder(shown.label);
+  test::PaintRecorder recorder(shown.label);
   // Texts every millisecond for 300 ms: the label is painted again and again,
   // each time with a newer text, not only at the end.
   QElapsedTimer clock;
@@ -222,6 +207,51 @@ void FrontEndTest::statusRefreshesWhileStreaming() {
   QVERIFY2(recorder.painted.size() >= 300 / 50, qPrintable(QString::number(recorder.painted.size())));
   for (std::size_t i = 1; i < recorder.painted.size(); ++i)
     QVERIFY(recorder.painted[i].second != recorder.painted[i - 1].second);
+}
+
+void FrontEndTest::statusPaintedBeforeEachFileAccess() {
+  test::TestWindow w;
+  const std::string input = w.dir.write("work/in.tab", "x");
+  const std::string output = w.workFile("out.txt");
+  FileLayer& files = w.form->session().files();
+  std::unique_ptr<ByteSink> sink;
+  std::unique_ptr<Replacement> replacement;
+  struct Case {
+    std::string name;
+    std::function<void()> before;  // not watched
+    std::function<void()> access;
+  };
+  const std::vector<Case> cases = {
+      {"read", {}, [&] { files.readFile(input); }},
+      {"exists", {}, [&] { files.exists(input); }},
+      {"isReadOnly", {}, [&] { files.isReadOnly(input); }},
+      {"listing", {}, [&] { files.listDirectory(w.workDir()); }},
+      {"create", {}, [&] { sink = files.create(output); }},
+      {"write", [&] { sink = files.create(output); }, [&] { sink->write("x", 1); }},
+      {"close", [&] { sink = files.create(output); }, [&] { sink->close(); }},
+      {"replacement", {}, [&] { replacement = files.createReplacement(output); }},
+      {"replacement's write", [&] { replacement = files.createReplacement(output); },
+       [&] { replacement->write("x", 1); }},
+      {"commit", [&] { replacement = files.createReplacement(output); }, [&] { replacement->commit(); }},
+  };
+  w.showActive();
+  QLabel& label = *w.form->messageLabel();
+  test::PaintRecorder recorder(label);
+  for (const Case& c : cases) {
+    if (c.before) c.before();
+    QTest::qWait(30);  // the first text is then shown at once
+    QStringList seen;  // on the label, and painted last, from inside each call
+    w.disk.during = [&](const std::string&) { seen << label.text() << recorder.last(); };
+    // Two texts 1 ms apart: the second waits for the label's next refresh,
+    // which no event can bring while the access blocks.
+    w.form->session().setStatus("First step before the " + c.name);
+    QThread::msleep(1);
+    w.form->session().setStatus("Second step before the " + c.name);
+    c.access();
+    w.disk.during = [](const std::string&) {};
+    const QString second = QString::fromStdString("Second step before the " + c.name);
+    QCOMPARE(seen, QStringList({second, second}));
+  }
 }
 
 QTEST_MAIN(FrontEndTest)

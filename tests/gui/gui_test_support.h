@@ -2,6 +2,8 @@
 // dialogs and message windows replaced by recording doubles.
 #pragma once
 
+#include <QElapsedTimer>
+#include <QObject>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -11,7 +13,9 @@
 #include "gui/error_box.h"
 #include "gui/mervox_form.h"
 #include "support/test_support.h"
+#include "textio/output_capture.h"
 
+class QLabel;
 class QWidget;
 
 namespace mervox::test {
@@ -28,6 +32,24 @@ class RecordingErrorBox : public gui::ErrorBox {
     shown.push_back({caption, text, details});
   }
   std::vector<ShownError> shown;
+};
+
+// The disk, calling back from inside every access (where a slow share would
+// block), with the path of the file or folder. Sinks and replacements call
+// back from their writes, their close and their commit too.
+class CallingBackFiles : public ForwardingFiles {
+ public:
+  CallingBackFiles() : ForwardingFiles(diskFiles()) {}
+
+  std::string readFile(const std::string& path) override;
+  std::size_t readFileInto(const std::string& path, FileBuffer& buffer) override;
+  std::unique_ptr<ByteSink> create(const std::string& path) override;
+  std::unique_ptr<Replacement> createReplacement(const std::string& target) override;
+  bool exists(const std::string& path) override;
+  bool isReadOnly(const std::string& path) override;
+  std::vector<DirectoryEntry> listDirectory(const std::string& path) override;
+
+  std::function<void(const std::string& path)> during = [](const std::string&) {};
 };
 
 // A folder with bin/ (the executable's directory) and work/ (the process's
@@ -50,8 +72,24 @@ class TestWindow {
   ScriptedChooser chooser;
   RecordingMessages messages;
   RecordingErrorBox errors;
-  FaultyFiles files;
+  CallingBackFiles disk;
+  FaultyFiles files{disk};
   std::unique_ptr<gui::TMervoxForm> form;
+};
+
+// Records what a label showed each time it was painted, and when.
+class PaintRecorder : public QObject {
+ public:
+  explicit PaintRecorder(QLabel& label);
+  bool eventFilter(QObject*, QEvent* event) override;
+  // The text painted last ("" before any paint).
+  QString last() const { return painted.empty() ? QString() : painted.back().second; }
+
+  std::vector<std::pair<qint64, QString>> painted;
+  QElapsedTimer clock;
+
+ private:
+  QLabel& label_;
 };
 
 // Calls act with the next modal window as soon as it is shown (from inside its event loop).

@@ -55,6 +55,7 @@ class JobsTest : public QObject {
   void statusAfterEachJob_data();
   void statusAfterEachJob();
   void aspectsBesideExecutableNeedNoDialog();
+  void eachStepOnScreenWhileItsFilesAreOpened();
   void dialogWhenAspectsAreMissing();
   void cancelLeavesStartingAndLists();
   void unitsLandBesideChosenAspects();
@@ -122,6 +123,34 @@ void JobsTest::aspectsBesideExecutableNeedNoDialog() {
   QVERIFY(w.chooser.shown.empty());
   QCOMPARE(w.form->lists().aspectList.size(), std::size_t(2));
   QVERIFY(allExist(w.workDir(), kUnits));
+}
+
+void JobsTest::eachStepOnScreenWhileItsFilesAreOpened() {
+  test::TestWindow w;
+  w.dir.write("bin/aspects.tab", twoAspects());
+  w.showActive();
+  test::PaintRecorder recorder(*w.form->messageLabel());
+  // Each file that the job opens, queries or writes, with the text on the
+  // screen meanwhile: the one painted last, which the label still shows.
+  QStringList seen;
+  w.disk.during = [&](const std::string& path) {
+    QString entry = QString::fromStdString(path.substr(path.rfind('/') + 1)) + ": " + recorder.last();
+    if (w.status() != recorder.last()) entry += " (the label shows " + w.status() + ")";
+    if (seen.isEmpty() || seen.back() != entry) seen << entry;
+  };
+  w.click(Control::generateCode);
+  w.disk.during = [](const std::string&) {};
+  QCOMPARE(seen, QStringList({
+                     "aspects.tab: Starting...",
+                     "aspects.tab: Loading aspects from tab file...",
+                     "ugenkeys.pas: Writing constants and transfer fields...",
+                     "ugen_sky.pas: Writing weather aspects...",
+                     "ugen_crp.pas: Writing plant aspects...",
+                     "ugen_drw.pas: Writing drawing plant aspects...",
+                     "ugen_g1.pas: Writing soil aspects...",
+                     "ugen_g2.pas: Writing soil aspects...",
+                     "ugen_g3.pas: Writing soil aspects...",
+                 }));
 }
 
 void JobsTest::dialogWhenAspectsAreMissing() {

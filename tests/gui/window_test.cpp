@@ -1,8 +1,9 @@
 // The main window as it stands: caption, size, font, controls, the start
-// status, Quit, and a screenshot for a person to look at.
+// status, Quit, its icon, and a screenshot for a person to look at.
 #include <QAbstractScrollArea>
 #include <QDir>
 #include <QFontInfo>
+#include <QIcon>
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -12,6 +13,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include "gui/application_identity.h"
 #include "gui_test_support.h"
 
 using mervox::gui::Control;
@@ -32,6 +34,7 @@ class WindowTest : public QObject {
   void keysPressTheFocusedButton();
   void heldReturnPressesOnce();
   void notSmallerThanDesigned();
+  void icon();
   void screenshot();
 };
 
@@ -204,6 +207,18 @@ void WindowTest::notSmallerThanDesigned() {
   QCOMPARE(w.form->size(), QSize(291, 370));
   QCOMPARE(w.form->button(Control::quit)->geometry(), QRect(104, 328, 69, 29));
   QVERIFY(w.form->rect().contains(w.form->button(Control::quit)->geometry()));
+}
+
+void WindowTest::icon() {
+  mervox::gui::setUpApplication();
+  mervox::test::TestWindow w;
+  const QIcon icon = w.form->windowIcon();
+  QVERIFY(!icon.isNull());
+  QCOMPARE(icon.availableSizes(), QList<QSize>({QSize(64, 64), QSize(256, 256)}));
+  // Drawn, not blank: the corner is clear, the middle is not.
+  const QImage image = icon.pixmap(64).toImage();
+  QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+  QCOMPARE(qAlpha(image.pixel(32, 32)), 255);
 }
 
 void WindowTest::screenshot() {
