@@ -1,0 +1,13 @@
+#include "textio/bounded_text.h"
+
+#include <string>
+
+#include "textio/error.h"
+
+namespace mervox {
+
+void BoundedText::overflow() const {
+  throw Error("Formatted text beyond its " + std::to_string(limit_ - begin_) + " characters");
+}
+
+}  // namespace mervox
