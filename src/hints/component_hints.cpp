@@ -6,10 +6,6 @@
 #include <iterator>
 #include <string_view>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "app/session.h"
 #include "hints/component_classes.h"
 #include "hints/cut_text.h"
@@ -42,31 +38,16 @@ bool wordAt(std::string_view line, std::size_t at, std::string_view word) {
 }
 
 // Which of the words a line of a file holds, found in one pass over it
-// instead of one search for each: the places of the words' first characters,
-// sixteen characters at a time where the processor can (a file's text is
-// followed by room for that), and the words tried there.
+// instead of one search for each: the words that start with each character
+// are tried there.
 unsigned wordsIn(std::string_view line) {
   unsigned found = 0;
-  auto tryWordsAt = [&](std::size_t at) {
+  for (std::size_t at = 0; at < line.size(); ++at) {
     for (unsigned starts = kWordStarts.words[static_cast<unsigned char>(line[at])]; starts != 0; starts &= starts - 1) {
       const unsigned word = static_cast<unsigned>(std::countr_zero(starts));
       if (wordAt(line, at, kWords[word])) found |= 1u << word;
     }
-  };
-#if defined(__SSE2__)
-  const __m128i firsts[] = {_mm_set1_epi8(kWords[0][0]), _mm_set1_epi8(kWords[1][0]), _mm_set1_epi8(kWords[2][0]),
-                            _mm_set1_epi8(kWords[3][0])};
-  for (std::size_t block = 0; block < line.size(); block += 16) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line.data() + block));
-    unsigned hits = static_cast<unsigned>(_mm_movemask_epi8(
-        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, firsts[0]), _mm_cmpeq_epi8(v, firsts[1])),
-                     _mm_or_si128(_mm_cmpeq_epi8(v, firsts[2]), _mm_cmpeq_epi8(v, firsts[3])))));
-    if (line.size() - block < 16) hits &= (1u << (line.size() - block)) - 1;
-    for (; hits != 0; hits &= hits - 1) tryWordsAt(block + static_cast<std::size_t>(std::countr_zero(hits)));
   }
-#else
-  for (std::size_t at = 0; at < line.size(); ++at) tryWordsAt(at);
-#endif
   return found;
 }
 
