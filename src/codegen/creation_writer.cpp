@@ -22,7 +22,7 @@ void writeQuotedAccess(TextWriter& file, std::string_view access) {
 constexpr std::size_t kUnitSetLineMax = 64 + 6 * kMaxIntegerText + 4 * kMaxBoundText;
 
 void writeUnitSet(TextWriter& file, const AspectUnitSet& set) {
-  file.writeFormatted<kUnitSetLineMax>([&set](BoundedText& line) {
+  file.writeFormatted<kUnitSetLineMax>([&set](FormattedText& line) {
     line.put("  aspect.addUnitsAndBounds(").putInteger(set.setKey);
     for (std::int16_t unit : set.units) line.put(", ").putInteger(unit);
     for (float bound : set.bounds)
@@ -40,7 +40,7 @@ void writeAspectBlock(TextWriter& file, const HbAspect& aspect) {
   file.write(aspect.fieldIDName);
   file.write("',\r\n      '");
   file.write(aspect.aspectName);
-  file.writeFormatted<kCodesMax>([&aspect](BoundedText& codes) {
+  file.writeFormatted<kCodesMax>([&aspect](FormattedText& codes) {
     codes.put("',\r\n      ").putInteger(aspect.fieldID);
     codes.put(", ").putInteger(aspect.fieldType);
     codes.put(", ").putInteger(aspect.indexType);

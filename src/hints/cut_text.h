@@ -13,7 +13,7 @@ namespace mervox {
 
 // Puts what cut255 gives for the pieces joined: the pieces in order, cut
 // after the 255th character.
-inline void putCut255(BoundedText& out, std::initializer_list<std::string_view> pieces) {
+inline void putCut255(FormattedText& out, std::initializer_list<std::string_view> pieces) {
   std::size_t room = 255;
   for (std::string_view piece : pieces) {
     std::size_t count = std::min(piece.size(), room);
@@ -29,11 +29,11 @@ inline void putCut255(BoundedText& out, std::initializer_list<std::string_view> 
 // then tail whole, then the line end; straight into the writer's buffer.
 inline void writeCutLine(TextWriter& out, std::initializer_list<std::string_view> head, std::string_view tail = {}) {
   if (tail.size() > 255) {
-    out.writeFormatted<255>([head](BoundedText& line) { putCut255(line, head); });
+    out.writeFormatted<255>([head](FormattedText& line) { putCut255(line, head); });
     out.writeLine(tail);
     return;
   }
-  out.writeFormatted<255 + 255 + 2>([head, tail](BoundedText& line) {
+  out.writeFormatted<255 + 255 + 2>([head, tail](FormattedText& line) {
     putCut255(line, head);
     line.put(tail).put("\r\n");
   });

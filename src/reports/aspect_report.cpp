@@ -27,7 +27,7 @@ std::string_view matchKey(const HbAspect& record) { return blankTrimmed(record.f
 
 // A type code, as the report's lines give it: the number, a blank and the
 // name, the name in brackets or not.
-void putTypeCode(BoundedText& out, std::int16_t code, const char* (*nameOf)(std::int16_t), bool brackets) {
+void putTypeCode(FormattedText& out, std::int16_t code, const char* (*nameOf)(std::int16_t), bool brackets) {
   out.putInteger(code).put(brackets ? " (" : " ").put(nameOf(code));
   if (brackets) out.put(')');
 }
@@ -37,7 +37,7 @@ void putTypeCode(BoundedText& out, std::int16_t code, const char* (*nameOf)(std:
 constexpr std::size_t kLineMax = 2 * 80 + 2 * (kMaxIntegerText + 24) + 96;
 
 // "Aspect K has field type 1 (Single) in aspects.tab and field type 2 (Integer) in the Pascal file."
-void putTypeLine(BoundedText& line, const HbAspect& aspect, std::string_view kind, std::int16_t aspectCode,
+void putTypeLine(FormattedText& line, const HbAspect& aspect, std::string_view kind, std::int16_t aspectCode,
                  std::int16_t variableCode, const char* (*nameOf)(std::int16_t)) {
   line.put("Aspect ").put(aspect.fieldIDName).put(" has ").put(kind).put(" type ");
   putTypeCode(line, aspectCode, nameOf, true);
@@ -95,7 +95,7 @@ Matches compare(Session& session, RecordLists& lists, TextWriter& out, Diagnosti
       auto mismatch = [&](std::string_view kind, std::int16_t aspectCode, std::int16_t variableCode,
                           const char* (*nameOf)(std::int16_t)) {
         char text[kLineMax];
-        BoundedText typeLine(text, kLineMax);
+        FormattedText typeLine(text, kLineMax);
         putTypeLine(typeLine, aspect, kind, aspectCode, variableCode, nameOf);
         const std::string_view line = typeLine.text();
         out.writeLine(line);
@@ -126,7 +126,7 @@ void removeMatched(RecordLists& lists, Matches& matches) {
 // "1 Single": a type code and its name.
 void appendTypeCode(std::string& line, std::int16_t code, const char* (*nameOf)(std::int16_t)) {
   char text[kMaxIntegerText + 24];
-  BoundedText typeCode(text, sizeof text);
+  FormattedText typeCode(text, sizeof text);
   putTypeCode(typeCode, code, nameOf, false);
   line.append(typeCode.text());
 }
@@ -159,7 +159,7 @@ void writeLeftovers(const RecordLists& lists, TextWriter& out) {
   out.writeLine();
   out.writeLine("in uhrecs.pas or uhsketch.pas or uhsack.pas but not in aspects.tab");
   for (const HbAspect& variable : lists.variableList)
-    out.writeFormatted<kLineMax>([&](BoundedText& line) {
+    out.writeFormatted<kLineMax>([&](FormattedText& line) {
       line.put(variable.fieldIDName).put('\t');
       putTypeCode(line, variable.fieldType, fieldTypeName, false);
       line.put('\t');
@@ -169,7 +169,7 @@ void writeLeftovers(const RecordLists& lists, TextWriter& out) {
   out.writeLine();
   out.writeLine("in aspects.tab but not in uhrecs.pas or uhsketch.pas or uhsack.pas");
   for (const HbAspect& aspect : lists.aspectList)
-    out.writeFormatted<kLineMax>([&](BoundedText& line) {
+    out.writeFormatted<kLineMax>([&](FormattedText& line) {
       line.put(aspect.fieldIDName).put('\t').put(aspect.fieldAccess).put("\t\r\n");
     });
 }

@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "textio/bounded_text.h"
+#include "textio/formatted_text.h"
 #include "textio/error.h"
 #include "textio/file_layer.h"
 
@@ -62,23 +62,23 @@ class TextWriter {
     }
   }
   void writeLine() { write("\r\n"); }
-  // An integer in decimal, as BoundedText::putInteger makes it.
+  // An integer in decimal, as FormattedText::putInteger makes it.
   void writeInteger(std::int64_t value) {
-    writeFormatted<kMaxIntegerText>([value](BoundedText& text) { text.putInteger(value); });
+    writeFormatted<kMaxIntegerText>([value](FormattedText& text) { text.putInteger(value); });
   }
-  // Text of at most MaxSize characters that format(BoundedText& text) puts:
+  // Text of at most MaxSize characters that format(FormattedText& text) puts:
   // straight into the buffer when it has the room, else through a scratch
   // array of MaxSize characters. A put beyond MaxSize characters raises its
   // error, naming this file, and none of the text is written.
   template <std::size_t MaxSize, typename Format>
   void writeFormatted(Format format) {
     if (MaxSize <= room()) {
-      BoundedText text(next_, MaxSize);
+      FormattedText text(next_, MaxSize);
       formatInto(text, format);
       next_ = text.end();
     } else {
       char scratch[MaxSize];
-      BoundedText text(scratch, MaxSize);
+      FormattedText text(scratch, MaxSize);
       formatInto(text, format);
       write(text.text());
     }
@@ -93,7 +93,7 @@ class TextWriter {
   std::size_t room() const { return static_cast<std::size_t>(end_ - next_); }
   std::size_t buffered() const { return static_cast<std::size_t>(next_ - buffer_.get()); }
   template <typename Format>
-  void formatInto(BoundedText& text, Format& format) {
+  void formatInto(FormattedText& text, Format& format) {
     try {
       format(text);
     } catch (Error& e) {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "support/test_support.h"
-#include "textio/bounded_text.h"
+#include "textio/formatted_text.h"
 #include "textio/file_layer.h"
 #include "textio/text_writer.h"
 
@@ -56,7 +56,7 @@ TEST(TextWriterPieces, TheFileGetsFullBuffersWhateverTheWrites) {
     w.write(',');
     w.writeInteger(7);
     w.writeInteger(42);
-    w.writeFormatted<32>([](BoundedText& text) { text.put("  aspect.addUnitsAndBounds("); });
+    w.writeFormatted<32>([](FormattedText& text) { text.put("  aspect.addUnitsAndBounds("); });
     w.writeLine();
     w.write(std::string(40, 'x'));
     w.write(std::string_view());
@@ -100,31 +100,31 @@ TEST(TextWriterPieces, NothingAfterClosing) {
 // A formatted text's room is checked at every put: a piece that would reach
 // beyond it raises an error, and neither it nor anything after the room is
 // written.
-TEST(BoundedTextRoom, APieceBeyondTheRoomIsRefused) {
+TEST(FormattedTextRoom, APieceBeyondTheRoomIsRefused) {
   struct Case {
     const char* what;
-    std::function<void(BoundedText&)> put;
+    std::function<void(FormattedText&)> put;
     bool refused;
     std::string text;  // what the room of 4 holds after "ab" and the puts
   };
   const Case cases[] = {
-      {"text that fills the room", [](BoundedText& t) { t.put("xy"); }, false, "abxy"},
-      {"text beyond it", [](BoundedText& t) { t.put("xyz"); }, true, "ab"},
-      {"characters up to the room", [](BoundedText& t) { t.put('x').put('y'); }, false, "abxy"},
-      {"a character beyond it", [](BoundedText& t) { t.put('x').put('y').put('z'); }, true, "abxy"},
-      {"two digits", [](BoundedText& t) { t.putInteger(99); }, false, "ab99"},
-      {"a negative number", [](BoundedText& t) { t.putInteger(-7); }, false, "ab-7"},
-      {"three digits", [](BoundedText& t) { t.putInteger(100); }, true, "ab"},
-      {"a long negative number", [](BoundedText& t) { t.putInteger(-10); }, true, "ab"},
+      {"text that fills the room", [](FormattedText& t) { t.put("xy"); }, false, "abxy"},
+      {"text beyond it", [](FormattedText& t) { t.put("xyz"); }, true, "ab"},
+      {"characters up to the room", [](FormattedText& t) { t.put('x').put('y'); }, false, "abxy"},
+      {"a character beyond it", [](FormattedText& t) { t.put('x').put('y').put('z'); }, true, "abxy"},
+      {"two digits", [](FormattedText& t) { t.putInteger(99); }, false, "ab99"},
+      {"a negative number", [](FormattedText& t) { t.putInteger(-7); }, false, "ab-7"},
+      {"three digits", [](FormattedText& t) { t.putInteger(100); }, true, "ab"},
+      {"a long negative number", [](FormattedText& t) { t.putInteger(-10); }, true, "ab"},
       {"what a routine makes in room it asks for",
-       [](BoundedText& t) { t.putMade(2, [](char* at) { return std::copy_n("xy", 2, at); }); }, false, "abxy"},
+       [](FormattedText& t) { t.putMade(2, [](char* at) { return std::copy_n("xy", 2, at); }); }, false, "abxy"},
       {"a routine asking for more room than is left",
-       [](BoundedText& t) { t.putMade(3, [](char* at) { return std::copy_n("xyz", 3, at); }); }, true, "ab"},
+       [](FormattedText& t) { t.putMade(3, [](char* at) { return std::copy_n("xyz", 3, at); }); }, true, "ab"},
   };
   for (const Case& c : cases) {
     char room[8];
     std::fill(std::begin(room), std::end(room), '#');
-    BoundedText text(room, 4);
+    FormattedText text(room, 4);
     text.put("ab");
     EXPECT_EQ(test::errorOf([&] { c.put(text); }), c.refused ? "Formatted text beyond its 4 characters @" : "no error")
         << c.what;
@@ -135,13 +135,13 @@ TEST(BoundedTextRoom, APieceBeyondTheRoomIsRefused) {
 
 // The same through the writer, straight in its buffer or through the scratch
 // array: the error names the file, and the file keeps what came before.
-TEST(BoundedTextRoom, TheWriterRefusesAFormatterBeyondItsBound) {
+TEST(FormattedTextRoom, TheWriterRefusesAFormatterBeyondItsBound) {
   for (std::size_t bufferSize : {4u, 64u}) {
     std::vector<std::string> pieces;
     TextWriter writer("out.txt", std::make_unique<PieceSink>(pieces), bufferSize);
     writer.write("ab");
-    writer.writeFormatted<8>([](BoundedText& text) { text.put("12345678"); });
-    EXPECT_EQ(test::errorOf([&] { writer.writeFormatted<8>([](BoundedText& text) { text.put("123456789"); }); }),
+    writer.writeFormatted<8>([](FormattedText& text) { text.put("12345678"); });
+    EXPECT_EQ(test::errorOf([&] { writer.writeFormatted<8>([](FormattedText& text) { text.put("123456789"); }); }),
               "Formatted text beyond its 8 characters @out.txt")
         << "buffer of " << bufferSize;
     writer.write("cd");

@@ -1,4 +1,4 @@
-#include "textio/bounded_text.h"
+#include "textio/formatted_text.h"
 
 #include <string>
 
@@ -6,7 +6,7 @@
 
 namespace mervox {
 
-void BoundedText::overflow() const {
+void FormattedText::overflow() const {
   throw Error("Formatted text beyond its " + std::to_string(limit_ - begin_) + " characters");
 }
 

@@ -16,24 +16,24 @@ namespace mervox {
 // The most characters of a 64-bit integer in decimal.
 inline constexpr std::size_t kMaxIntegerText = 20;
 
-class BoundedText {
+class FormattedText {
  public:
-  BoundedText(char* room, std::size_t capacity) : begin_(room), next_(room), limit_(room + capacity) {}
+  FormattedText(char* room, std::size_t capacity) : begin_(room), next_(room), limit_(room + capacity) {}
 
-  BoundedText& put(std::string_view text) {
+  FormattedText& put(std::string_view text) {
     if (text.size() > room()) overflow();
     if (!text.empty()) std::memcpy(next_, text.data(), text.size());
     next_ += text.size();
     return *this;
   }
-  BoundedText& put(char c) {
+  FormattedText& put(char c) {
     if (room() == 0) overflow();
     *next_++ = c;
     return *this;
   }
   // An integer in decimal ("-" before a negative one, no leading zeros).
   // Numbers of one or two digits, the most frequent, take a short way.
-  BoundedText& putInteger(std::int64_t value) {
+  FormattedText& putInteger(std::int64_t value) {
     const auto magnitude = static_cast<std::uint64_t>(value);
     if (magnitude < 10 && room() >= 1) {
       *next_++ = static_cast<char>('0' + value);
@@ -51,7 +51,7 @@ class BoundedText {
   // The text that make(char* at) puts at at and whose end it returns, made by
   // a routine that needs room for size characters (it may fill all of them).
   template <typename Make>
-  BoundedText& putMade(std::size_t size, Make make) {
+  FormattedText& putMade(std::size_t size, Make make) {
     if (size > room()) overflow();
     next_ = make(next_);
     return *this;
