@@ -17,10 +17,10 @@
 namespace mervox {
 
 // The index of the first tab, line feed, carriage return or double quote in
-// text (the characters that end or interrupt a field), or its size; one
-// character at a time.
-inline std::size_t fieldStopByCharacter(std::string_view text) {
-  for (std::size_t i = 0; i < text.size(); ++i)
+// text (the characters that end or interrupt a field) from index from on, or
+// its size; one character at a time.
+inline std::size_t fieldStopByCharacter(std::string_view text, std::size_t from = 0) {
+  for (std::size_t i = from; i < text.size(); ++i)
     if (text[i] == '\t' || text[i] == '\n' || text[i] == '\r' || text[i] == '"') return i;
   return text.size();
 }
@@ -41,7 +41,7 @@ inline std::size_t fieldStop(std::string_view text) {
                                 _mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, quote)));
     if (int mask = _mm_movemask_epi8(hits)) return i + static_cast<std::size_t>(__builtin_ctz(mask));
   }
-  return i + fieldStopByCharacter(text.substr(i));
+  return fieldStopByCharacter(text, i);
 #else
   return fieldStopByCharacter(text);
 #endif
