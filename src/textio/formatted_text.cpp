@@ -6,8 +6,8 @@
 
 namespace mervox {
 
-void FormattedText::overflow() const {
-  throw Error("Formatted text beyond its " + std::to_string(limit_ - begin_) + " characters");
+void FormattedText::overflow(std::size_t capacity) {
+  throw Error("Formatted text beyond its " + std::to_string(capacity) + " characters");
 }
 
 }  // namespace mervox

@@ -21,14 +21,24 @@ class FormattedText {
   FormattedText(char* room, std::size_t capacity) : begin_(room), next_(room), limit_(room + capacity) {}
 
   FormattedText& put(std::string_view text) {
-    if (text.size() > room()) overflow();
+    if (text.size() > room()) overflow(capacity());
     if (!text.empty()) std::memcpy(next_, text.data(), text.size());
     next_ += text.size();
     return *this;
   }
   FormattedText& put(char c) {
-    if (room() == 0) overflow();
+    if (room() == 0) overflow(capacity());
     *next_++ = c;
+    return *this;
+  }
+  // As much of text as the room still holds: a text cut at the room's end.
+  FormattedText& putCut(std::string_view text) {
+    const std::size_t count = text.size() < room() ? text.size() : room();
+    if (count == 1)
+      *next_ = text[0];  // a tab, most often: no call for it
+    else if (count > 1)
+      std::memcpy(next_, text.data(), count);
+    next_ += count;
     return *this;
   }
   // An integer in decimal ("-" before a negative one, no leading zeros).
@@ -43,7 +53,7 @@ class FormattedText {
       next_ += 2;
     } else {
       const std::to_chars_result made = std::to_chars(next_, limit_, value);
-      if (made.ec != std::errc()) overflow();
+      if (made.ec != std::errc()) overflow(capacity());
       next_ = made.ptr;
     }
     return *this;
@@ -52,7 +62,7 @@ class FormattedText {
   // a routine that needs room for size characters (it may fill all of them).
   template <typename Make>
   FormattedText& putMade(std::size_t size, Make make) {
-    if (size > room()) overflow();
+    if (size > room()) overflow(capacity());
     next_ = make(next_);
     return *this;
   }
@@ -62,8 +72,10 @@ class FormattedText {
 
  private:
   std::size_t room() const { return static_cast<std::size_t>(limit_ - next_); }
-  // Raises "Formatted text beyond its N characters".
-  [[noreturn]] void overflow() const;
+  std::size_t capacity() const { return static_cast<std::size_t>(limit_ - begin_); }
+  // Raises "Formatted text beyond its N characters". It is given the number,
+  // not the text, so that a text's pointers may stay in registers.
+  [[noreturn]] static void overflow(std::size_t capacity);
 
   char* begin_;
   char* next_;

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "support/test_support.h"
-#include "textio/formatted_text.h"
 #include "textio/file_layer.h"
+#include "textio/formatted_text.h"
 #include "textio/text_writer.h"
 
 namespace mervox {
@@ -112,6 +112,8 @@ TEST(FormattedTextRoom, APieceBeyondTheRoomIsRefused) {
       {"text beyond it", [](FormattedText& t) { t.put("xyz"); }, true, "ab"},
       {"characters up to the room", [](FormattedText& t) { t.put('x').put('y'); }, false, "abxy"},
       {"a character beyond it", [](FormattedText& t) { t.put('x').put('y').put('z'); }, true, "abxy"},
+      {"a text cut at the room's end", [](FormattedText& t) { t.putCut("xyz"); }, false, "abxy"},
+      {"a character cut to nothing", [](FormattedText& t) { t.put("xy").putCut("z"); }, false, "abxy"},
       {"two digits", [](FormattedText& t) { t.putInteger(99); }, false, "ab99"},
       {"a negative number", [](FormattedText& t) { t.putInteger(-7); }, false, "ab-7"},
       {"three digits", [](FormattedText& t) { t.putInteger(100); }, true, "ab"},
