@@ -1,14 +1,11 @@
 #include "hints/component_hints.h"
 
-#include <bit>
-#include <cstdint>
-#include <cstring>
-#include <iterator>
 #include <string_view>
 
 #include "app/session.h"
 #include "hints/component_classes.h"
 #include "hints/cut_text.h"
+#include "hints/form_words.h"
 #include "hints/replacement_file.h"
 #include "textio/error.h"
 #include "textio/paths.h"
@@ -18,38 +15,6 @@ namespace mervox {
 namespace {
 
 constexpr std::string_view kNoHint = "(none)";
-
-// The words that the scan of a form unit looks for in each line.
-constexpr std::string_view kWords[] = {"(HbForm)", "implementation", "procedure", "function"};
-enum : unsigned { kFormClassWord = 1, kImplementationWord = 2, kProcedureWord = 4, kFunctionWord = 8 };
-
-// For each character, the words that start with it.
-struct WordStarts {
-  std::uint8_t words[256] = {};
-  constexpr WordStarts() {
-    for (unsigned w = 0; w < std::size(kWords); ++w) words[static_cast<unsigned char>(kWords[w][0])] |= 1u << w;
-  }
-};
-constexpr WordStarts kWordStarts;
-
-// Whether word begins at place at of line.
-bool wordAt(std::string_view line, std::size_t at, std::string_view word) {
-  return line.size() - at >= word.size() && std::memcmp(line.data() + at, word.data(), word.size()) == 0;
-}
-
-// Which of the words a line of a file holds, found in one pass over it
-// instead of one search for each: the words that start with each character
-// are tried there.
-unsigned wordsIn(std::string_view line) {
-  unsigned found = 0;
-  for (std::size_t at = 0; at < line.size(); ++at) {
-    for (unsigned starts = kWordStarts.words[static_cast<unsigned char>(line[at])]; starts != 0; starts &= starts - 1) {
-      const unsigned word = static_cast<unsigned>(std::countr_zero(starts));
-      if (wordAt(line, at, kWords[word])) found |= 1u << word;
-    }
-  }
-  return found;
-}
 
 void writeComponentRow(TextWriter& out, std::string_view form, std::string_view className, std::string_view name,
                        const THint* hint) {
@@ -65,7 +30,7 @@ void scanFormUnit(TextReader& source, const HintIndex& hints, TextWriter& out) {
   bool inFormClass = false;
   while (!source.eof()) {
     std::string_view line = source.readWholeLine();
-    const unsigned words = wordsIn(line);
+    const unsigned words = formWordsIn(line);
     if (words & kFormClassWord) {
       std::size_t equals = line.find(" =");
       formName = equals == std::string_view::npos ? std::string_view() : blankTrimmed(line.substr(0, equals));

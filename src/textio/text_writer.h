@@ -15,9 +15,9 @@
 #include <string>
 #include <string_view>
 
-#include "textio/formatted_text.h"
 #include "textio/error.h"
 #include "textio/file_layer.h"
+#include "textio/formatted_text.h"
 
 namespace mervox {
 
