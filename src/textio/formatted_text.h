@@ -1,7 +1,8 @@
 // The text of one formatted write, put piece by piece at a place with room for
 // a fixed number of characters (the writer's buffer, or an array). Every put
 // checks that its piece fits in what is left of the room; a piece that does
-// not raises an error, and nothing is written beyond the room.
+// not raises an error (putCut cuts it at the room's end instead), and nothing
+// is ever written beyond the room.
 #pragma once
 
 #include <charconv>
