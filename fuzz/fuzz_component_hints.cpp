@@ -13,7 +13,9 @@
 // and a form or component name taken from it carries that LF, so the strict
 // check (no LF without CR) applies only when neither source holds one. The
 // rows are those of the plain scan (each component line against every hints
-// row), file after file in the order of the folder.
+// row), file after file in the order of the folder. The scan for the words of
+// each source line, sixteen characters at a time, finds what its plain twin
+// finds, in the line and in each of its first sixteen ends.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -22,6 +24,7 @@
 #include "fake_front_end.h"
 #include "hints/component_classes.h"
 #include "hints/component_hints.h"
+#include "hints/form_words.h"
 #include "hints/hint.h"
 #include "replacing_job.h"
 #include "split_input.h"
@@ -70,6 +73,20 @@ std::string referenceRows(const std::string& path, const std::string& source, co
   return rows;
 }
 
+// formWordsIn and formWordsInByCharacter agree on every line of the source
+// as the job reads it (the reader keeps room after the text) and on the line
+// without its first characters, so that words meet the blocks' bounds at
+// every place.
+void requireSameFormWords(const std::string& path, const std::string& source) {
+  TextReader f(path, source);
+  while (!f.eof()) {
+    const std::string_view line = f.readWholeLine();
+    for (std::size_t from = 0; from < 16 && from <= line.size(); ++from)
+      fuzz::require(formWordsIn(line.substr(from)) == formWordsInByCharacter(line.substr(from)),
+                    "formWordsIn differs from its plain twin", std::string(line));
+  }
+}
+
 bool hasStatus(const fuzz::KeptStatus& status, const std::string& text) {
   for (const std::string& shown : status.texts)
     if (shown == text) return true;
@@ -80,6 +97,8 @@ bool hasStatus(const fuzz::KeptStatus& status, const std::string& text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::SplitInput input = fuzz::splitInput(data, size, 3);
+  requireSameFormWords(kSourceA, input.files[0]);
+  requireSameFormWords(kSourceB, input.files[1]);
   const bool hintsAreTarget = input.flags & 1;
   const bool readOnlyTarget = input.flags & 2;
   const std::string hintsPath = hintsAreTarget ? kControlsPath : "/hints/old.tab";

@@ -2,10 +2,14 @@
 // the first byte picks the sequence of reads, the rest is the file. Each field
 // is also read by the plain reference reader and skipped by skipTabField, on
 // two more readers of the same file kept at the same place: all three end at
-// the same position with the same text, or fail alike.
+// the same position with the same text, or fail alike. Before each read the
+// scan for a field's end, sixteen characters at a time, finds what its plain
+// twin finds in the rest of the file and in each of its short beginnings.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "aspects/bound_parser.h"
 #include "checks.h"
@@ -38,6 +42,16 @@ FieldOutcome readFieldWith(TextReader& f, Read read) {
   return outcome;
 }
 
+// fieldStop and fieldStopByCharacter agree on rest and on its beginnings of up
+// to 40 characters: the lengths below, at and beyond sixteen and thirty-two,
+// where the scan goes from blocks to single characters.
+void requireSameFieldStop(std::string_view rest) {
+  fuzz::require(fieldStop(rest) == fieldStopByCharacter(rest), "fieldStop differs from its plain twin");
+  for (std::size_t length = 0; length <= std::min<std::size_t>(rest.size(), 40); ++length)
+    fuzz::require(fieldStop(rest.substr(0, length)) == fieldStopByCharacter(rest.substr(0, length)),
+                  "fieldStop differs from its plain twin on a short text");
+}
+
 // The reference and the skip, from f's place; then f's own read, whose error
 // is raised again as it was.
 std::string readFieldAgainstReference(TextReader& f, TextReader& plain, TextReader& skipper) {
@@ -67,6 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   TextReader skipper("fuzz.tab", bytes);
   for (int step = 0; step < 4096 && !f.eof(); ++step) {
     std::size_t before = f.position();
+    requireSameFieldStop(f.rest());
     try {
       switch ((pick >> (2 * (step % 4))) & 3) {
         case 0: {

@@ -17,21 +17,16 @@ void writeQuotedAccess(TextWriter& file, std::string_view access) {
     file.write(doubleApostrophes(access));
 }
 
-// Pieces of a line made straight in the writer's buffer.
-char* put(char* out, std::string_view text) { return putText(out, text); }
-char* putBoolean(char* out, bool flag) { return put(out, booleanText(flag)); }
-
 // The longest addUnitsAndBounds line: its fixed text, six integers and four bounds.
 constexpr std::size_t kUnitSetLineMax = 64 + 6 * kMaxIntegerText + 4 * kMaxBoundText;
 
 void writeUnitSet(TextWriter& file, const AspectUnitSet& set, BoundTexts& bounds) {
-  file.writeFormatted<kUnitSetLineMax>([&set, &bounds](char* out) {
-    out = put(out, "  aspect.addUnitsAndBounds(");
-    out = putInteger(out, set.setKey);
-    for (std::int16_t unit : set.units) out = putInteger(put(out, ", "), unit);
-    for (float bound : set.bounds) out = bounds.formatInto(put(out, ", "), bound);
-    out = putInteger(put(out, ", "), set.setCode);
-    return put(out, ");\r\n");
+  file.writeFormatted<kUnitSetLineMax>([&set, &bounds](FormattedText& line) {
+    line.put("  aspect.addUnitsAndBounds(").putInteger(set.setKey);
+    for (std::int16_t unit : set.units) line.put(", ").putInteger(unit);
+    for (float bound : set.bounds)
+      line.put(", ").putMade(kMaxBoundText, [&bounds, bound](char* at) { return bounds.formatInto(at, bound); });
+    line.put(", ").putInteger(set.setCode).put(");\r\n");
   });
 }
 
@@ -44,14 +39,14 @@ void writeAspectBlock(TextWriter& file, const HbAspect& aspect, BoundTexts& boun
   file.write(aspect.fieldIDName);
   file.write("',\r\n      '");
   file.write(aspect.aspectName);
-  file.writeFormatted<kCodesMax>([&aspect](char* out) {
-    out = putInteger(put(out, "',\r\n      "), aspect.fieldID);
-    out = putInteger(put(out, ", "), aspect.fieldType);
-    out = putInteger(put(out, ", "), aspect.indexType);
-    out = putBoolean(put(out, ", "), aspect.firstFlag);
-    out = putInteger(put(out, ", "), aspect.extraCode);
-    out = putInteger(put(out, ", \r\n      "), aspect.transferType);
-    return put(out, ", '");
+  file.writeFormatted<kCodesMax>([&aspect](FormattedText& codes) {
+    codes.put("',\r\n      ").putInteger(aspect.fieldID);
+    codes.put(", ").putInteger(aspect.fieldType);
+    codes.put(", ").putInteger(aspect.indexType);
+    codes.put(", ").put(booleanText(aspect.firstFlag));
+    codes.put(", ").putInteger(aspect.extraCode);
+    codes.put(", \r\n      ").putInteger(aspect.transferType);
+    codes.put(", '");
   });
   writeQuotedAccess(file, aspect.fieldAccess);
   file.write("', ");

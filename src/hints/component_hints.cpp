@@ -1,20 +1,13 @@
 #include "hints/component_hints.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstdint>
-#include <cstring>
-#include <iterator>
 #include <string_view>
 #include <vector>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "app/session.h"
 #include "hints/component_classes.h"
 #include "hints/cut_text.h"
+#include "hints/form_words.h"
 #include "hints/replacement_file.h"
 #include "textio/ascii_case.h"
 #include "textio/error.h"
@@ -25,53 +18,6 @@ namespace mervox {
 namespace {
 
 constexpr std::string_view kNoHint = "(none)";
-
-// The words that the scan of a form unit looks for in each line.
-constexpr std::string_view kWords[] = {"(HbForm)", "implementation", "procedure", "function"};
-enum : unsigned { kFormClassWord = 1, kImplementationWord = 2, kProcedureWord = 4, kFunctionWord = 8 };
-
-// For each character, the words that start with it.
-struct WordStarts {
-  std::uint8_t words[256] = {};
-  constexpr WordStarts() {
-    for (unsigned w = 0; w < std::size(kWords); ++w) words[static_cast<unsigned char>(kWords[w][0])] |= 1u << w;
-  }
-};
-constexpr WordStarts kWordStarts;
-
-// Whether word begins at place at of line.
-bool wordAt(std::string_view line, std::size_t at, std::string_view word) {
-  return line.size() - at >= word.size() && std::memcmp(line.data() + at, word.data(), word.size()) == 0;
-}
-
-// Which of the words a line of a file holds, found in one pass over it
-// instead of one search for each: the places of the words' first characters,
-// sixteen characters at a time where the processor can (a file's text is
-// followed by room for that), and the words tried there.
-unsigned wordsIn(std::string_view line) {
-  unsigned found = 0;
-  auto tryWordsAt = [&](std::size_t at) {
-    for (unsigned starts = kWordStarts.words[static_cast<unsigned char>(line[at])]; starts != 0; starts &= starts - 1) {
-      const unsigned word = static_cast<unsigned>(std::countr_zero(starts));
-      if (wordAt(line, at, kWords[word])) found |= 1u << word;
-    }
-  };
-#if defined(__SSE2__)
-  const __m128i firsts[] = {_mm_set1_epi8(kWords[0][0]), _mm_set1_epi8(kWords[1][0]), _mm_set1_epi8(kWords[2][0]),
-                            _mm_set1_epi8(kWords[3][0])};
-  for (std::size_t block = 0; block < line.size(); block += 16) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line.data() + block));
-    unsigned hits = static_cast<unsigned>(_mm_movemask_epi8(
-        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, firsts[0]), _mm_cmpeq_epi8(v, firsts[1])),
-                     _mm_or_si128(_mm_cmpeq_epi8(v, firsts[2]), _mm_cmpeq_epi8(v, firsts[3])))));
-    if (line.size() - block < 16) hits &= (1u << (line.size() - block)) - 1;
-    for (; hits != 0; hits &= hits - 1) tryWordsAt(block + static_cast<std::size_t>(std::countr_zero(hits)));
-  }
-#else
-  for (std::size_t at = 0; at < line.size(); ++at) tryWordsAt(at);
-#endif
-  return found;
-}
 
 void writeComponentRow(TextWriter& out, std::string_view form, std::string_view className, std::string_view name,
                        const THint* hint) {
@@ -87,7 +33,7 @@ void scanFormUnit(TextReader& source, const HintIndex& hints, TextWriter& out) {
   bool inFormClass = false;
   while (!source.eof()) {
     std::string_view line = source.readWholeLine();
-    const unsigned words = wordsIn(line);
+    const unsigned words = formWordsIn(line);
     if (words & kFormClassWord) {
       std::size_t equals = line.find(" =");
       formName = equals == std::string_view::npos ? std::string_view() : blankTrimmed(line.substr(0, equals));

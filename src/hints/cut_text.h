@@ -2,9 +2,6 @@
 // most 255 characters, without building a string for each.
 #pragma once
 
-#include <algorithm>
-#include <cstddef>
-#include <cstring>
 #include <initializer_list>
 #include <string_view>
 
@@ -12,38 +9,14 @@
 
 namespace mervox {
 
-// Puts at out what cut255 gives for the pieces joined: the pieces in order,
-// cut after the 255th character; returns its end.
-inline char* putCut255(char* out, std::initializer_list<std::string_view> pieces) {
-  std::size_t room = 255;
-  for (std::string_view piece : pieces) {
-    std::size_t count = std::min(piece.size(), room);
-    if (count == 1)
-      *out = piece[0];  // a tab, most often: no call for it
-    else if (count > 1)
-      std::memcpy(out, piece.data(), count);
-    out += count;
-    room -= count;
-  }
-  return out;
-}
-
-// Writes one line: the head pieces joined and cut after the 255th character,
-// then tail whole, then the line end; straight into the writer's buffer.
+// Writes one line: the head pieces joined and cut after the 255th character
+// (what cut255 gives for them), then tail whole, then the line end; the head
+// straight into the writer's buffer, in a room of 255 characters.
 inline void writeCutLine(TextWriter& out, std::initializer_list<std::string_view> head, std::string_view tail = {}) {
-  if (tail.size() > 255) {
-    out.writeFormatted<255>([head](char* line) { return putCut255(line, head); });
-    out.writeLine(tail);
-    return;
-  }
-  out.writeFormatted<255 + 255 + 2>([head, tail](char* line) {
-    line = putCut255(line, head);
-    if (!tail.empty()) std::memcpy(line, tail.data(), tail.size());
-    line += tail.size();
-    *line++ = '\r';
-    *line++ = '\n';
-    return line;
+  out.writeFormatted<255>([head](FormattedText& line) {
+    for (std::string_view piece : head) line.putCut(piece);
   });
+  out.writeLine(tail);
 }
 
 }  // namespace mervox

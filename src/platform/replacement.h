@@ -44,7 +44,7 @@ using BeforeStep = std::function<int(ReplacementStep)>;
 
 struct ReplacementOptions {
   TemporaryNaming naming = TemporaryNaming::unnamedWherePossible;
-  BeforeStep beforeStep;
+  BeforeStep beforeStep = {};
 };
 
 // An owner that the new file could not keep (the old file was another user's):

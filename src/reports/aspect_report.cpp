@@ -27,26 +27,23 @@ std::string_view matchKey(const HbAspect& record) { return blankTrimmed(record.f
 
 // A type code, as the report's lines give it: the number, a blank and the
 // name, the name in brackets or not.
-char* putTypeCode(char* out, std::int16_t code, const char* (*nameOf)(std::int16_t), bool brackets) {
-  out = putText(putInteger(out, code), brackets ? " (" : " ");
-  out = putText(out, nameOf(code));
-  if (brackets) *out++ = ')';
-  return out;
+void putTypeCode(FormattedText& out, std::int16_t code, const char* (*nameOf)(std::int16_t), bool brackets) {
+  out.putInteger(code).put(brackets ? " (" : " ").put(nameOf(code));
+  if (brackets) out.put(')');
 }
 
 // The longest line of the report: two texts of 80 characters, two codes and
 // their names, and the fixed words.
 constexpr std::size_t kLineMax = 2 * 80 + 2 * (kMaxIntegerText + 24) + 96;
 
-// "Aspect K has field type 1 (Single) in aspects.tab and field type 2 (Integer) in the Pascal file.",
-// made at line (room for kLineMax characters); returns its end.
-char* putTypeLine(char* line, const HbAspect& aspect, std::string_view kind, std::int16_t aspectCode,
-                  std::int16_t variableCode, const char* (*nameOf)(std::int16_t)) {
-  line = putText(putText(putText(line, "Aspect "), aspect.fieldIDName), " has ");
-  line = putTypeCode(putText(putText(line, kind), " type "), aspectCode, nameOf, true);
-  line = putText(putText(putText(line, " in aspects.tab and "), kind), " type ");
-  line = putTypeCode(line, variableCode, nameOf, true);
-  return putText(line, " in the Pascal file.");
+// "Aspect K has field type 1 (Single) in aspects.tab and field type 2 (Integer) in the Pascal file."
+void putTypeLine(FormattedText& line, const HbAspect& aspect, std::string_view kind, std::int16_t aspectCode,
+                 std::int16_t variableCode, const char* (*nameOf)(std::int16_t)) {
+  line.put("Aspect ").put(aspect.fieldIDName).put(" has ").put(kind).put(" type ");
+  putTypeCode(line, aspectCode, nameOf, true);
+  line.put(" in aspects.tab and ").put(kind).put(" type ");
+  putTypeCode(line, variableCode, nameOf, true);
+  line.put(" in the Pascal file.");
 }
 
 // A finding at the row (or declaration) of entry i of list.
@@ -98,8 +95,9 @@ Matches compare(Session& session, RecordLists& lists, TextWriter& out, Diagnosti
       auto mismatch = [&](std::string_view kind, std::int16_t aspectCode, std::int16_t variableCode,
                           const char* (*nameOf)(std::int16_t)) {
         char text[kLineMax];
-        const std::string_view line(text, static_cast<std::size_t>(
-                                              putTypeLine(text, aspect, kind, aspectCode, variableCode, nameOf) - text));
+        FormattedText typeLine(text, kLineMax);
+        putTypeLine(typeLine, aspect, kind, aspectCode, variableCode, nameOf);
+        const std::string_view line = typeLine.text();
         out.writeLine(line);
         if (!diagnostics) return;
         addAt(diagnostics, aspects, a, std::string(line));
@@ -128,7 +126,9 @@ void removeMatched(RecordLists& lists, Matches& matches) {
 // "1 Single": a type code and its name.
 void appendTypeCode(std::string& line, std::int16_t code, const char* (*nameOf)(std::int16_t)) {
   char text[kMaxIntegerText + 24];
-  line.append(text, putTypeCode(text, code, nameOf, false));
+  FormattedText typeCode(text, sizeof text);
+  putTypeCode(typeCode, code, nameOf, false);
+  line.append(typeCode.text());
 }
 
 // The leftovers as findings: the aspects at their rows, then the variables at
@@ -159,22 +159,18 @@ void writeLeftovers(const RecordLists& lists, TextWriter& out) {
   out.writeLine();
   out.writeLine("in uhrecs.pas or uhsketch.pas or uhsack.pas but not in aspects.tab");
   for (const HbAspect& variable : lists.variableList)
-    out.writeFormatted<kLineMax>([&](char* line) {
-      line = putText(line, variable.fieldIDName);
-      *line++ = '\t';
-      line = putTypeCode(line, variable.fieldType, fieldTypeName, false);
-      *line++ = '\t';
-      line = putTypeCode(line, variable.indexType, indexTypeName, false);
-      *line++ = '\t';
-      return putText(putText(line, variable.fieldAccess), "\t\r\n");
+    out.writeFormatted<kLineMax>([&](FormattedText& line) {
+      line.put(variable.fieldIDName).put('\t');
+      putTypeCode(line, variable.fieldType, fieldTypeName, false);
+      line.put('\t');
+      putTypeCode(line, variable.indexType, indexTypeName, false);
+      line.put('\t').put(variable.fieldAccess).put("\t\r\n");
     });
   out.writeLine();
   out.writeLine("in aspects.tab but not in uhrecs.pas or uhsketch.pas or uhsack.pas");
   for (const HbAspect& aspect : lists.aspectList)
-    out.writeFormatted<kLineMax>([&](char* line) {
-      line = putText(line, aspect.fieldIDName);
-      *line++ = '\t';
-      return putText(putText(line, aspect.fieldAccess), "\t\r\n");
+    out.writeFormatted<kLineMax>([&](FormattedText& line) {
+      line.put(aspect.fieldIDName).put('\t').put(aspect.fieldAccess).put("\t\r\n");
     });
 }
 

@@ -83,7 +83,7 @@ class FileLayer {
 // has been read, a refused or fatal step of a replacement.
 struct DiskHooks {
   platform::AfterReading afterReading;
-  platform::ReplacementOptions replacement;
+  platform::ReplacementOptions replacement = {};
 };
 
 // The real disk, through the platform layer. An input is read into memory

@@ -8,7 +8,6 @@
 // surfaces in the same write, however the text is cut into writes.
 #pragma once
 
-#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -16,28 +15,11 @@
 #include <string>
 #include <string_view>
 
+#include "textio/error.h"
 #include "textio/file_layer.h"
+#include "textio/formatted_text.h"
 
 namespace mervox {
-
-// The most characters of a 64-bit integer in decimal.
-inline constexpr std::size_t kMaxIntegerText = 20;
-
-// An integer in decimal ("-" before a negative one, no leading zeros), made at
-// out (room for kMaxIntegerText characters); returns its end. Numbers of one
-// or two digits, the most frequent, take a short way.
-inline char* putInteger(char* out, std::int64_t value) {
-  if (static_cast<std::uint64_t>(value) < 10) {
-    *out = static_cast<char>('0' + value);
-    return out + 1;
-  }
-  if (static_cast<std::uint64_t>(value) < 100) {
-    out[0] = static_cast<char>('0' + value / 10);
-    out[1] = static_cast<char>('0' + value % 10);
-    return out + 2;
-  }
-  return std::to_chars(out, out + kMaxIntegerText, value).ptr;
-}
 
 // Puts text at out; returns its end.
 inline char* putText(char* out, std::string_view text) {
@@ -80,20 +62,25 @@ class TextWriter {
     }
   }
   void writeLine() { write("\r\n"); }
-  // An integer in decimal, as putInteger makes it.
+  // An integer in decimal, as FormattedText::putInteger makes it.
   void writeInteger(std::int64_t value) {
-    writeFormatted<kMaxIntegerText>([value](char* out) { return putInteger(out, value); });
+    writeFormatted<kMaxIntegerText>([value](FormattedText& text) { text.putInteger(value); });
   }
-  // Text of at most MaxSize characters made by format(char* out), which
-  // returns the end of what it made: straight into the buffer when it has the
-  // room, else through a scratch array of MaxSize characters.
+  // Text of at most MaxSize characters that format(FormattedText& text) puts:
+  // straight into the buffer when it has the room, else through a scratch
+  // array of MaxSize characters. A put beyond MaxSize characters raises its
+  // error, naming this file, and none of the text is written.
   template <std::size_t MaxSize, typename Format>
   void writeFormatted(Format format) {
     if (MaxSize <= room()) {
-      next_ = format(next_);
+      FormattedText text(next_, MaxSize);
+      formatInto(text, format);
+      next_ = text.end();
     } else {
       char scratch[MaxSize];
-      write(std::string_view(scratch, static_cast<std::size_t>(format(scratch) - scratch)));
+      FormattedText text(scratch, MaxSize);
+      formatInto(text, format);
+      write(text.text());
     }
   }
   void flush();
@@ -105,6 +92,14 @@ class TextWriter {
  private:
   std::size_t room() const { return static_cast<std::size_t>(end_ - next_); }
   std::size_t buffered() const { return static_cast<std::size_t>(next_ - buffer_.get()); }
+  template <typename Format>
+  void formatInto(FormattedText& text, Format& format) {
+    try {
+      format(text);
+    } catch (Error& e) {
+      throw e.at(path_);
+    }
+  }
   // Fills the buffer, sends it and goes on until the rest fits; once the file
   // is closed it drops the text.
   void writeBeyondBuffer(std::string_view text);

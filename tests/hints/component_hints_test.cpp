@@ -6,6 +6,7 @@
 
 #include "hints/component_classes.h"
 #include "hints/component_hints.h"
+#include "hints/form_words.h"
 #include "hints_job_fixture.h"
 #include "textio/ascii_case.h"
 #include "textio/paths.h"
@@ -23,6 +24,33 @@ TEST(ComponentClassName, TableAndOutOfRange) {
   EXPECT_EQ(componentClassName(17), "TSpinEdit");
   EXPECT_EQ(componentClassName(18), "");
   EXPECT_EQ(componentClassName(-1), "");
+}
+
+// The words of a form unit's line, sixteen characters at a time and one at a
+// time: each word at every place of the first blocks, in lines that end
+// right after it, within the next block and beyond; a word cut by the line's
+// end whose rest follows in the room after the line is no word.
+TEST(FormWords, BothScansFindEachWordWherever) {
+  const std::pair<std::string, unsigned> words[] = {{"(HbForm)", kFormClassWord},
+                                                    {"implementation", kImplementationWord},
+                                                    {"procedure", kProcedureWord},
+                                                    {"function", kFunctionWord}};
+  auto both = [](const std::string& line, const std::string& after) {
+    const std::string room = line + after + std::string(16, '\0');
+    const std::string_view text(room.data(), line.size());
+    return std::pair{formWordsIn(text), formWordsInByCharacter(text)};
+  };
+  for (const auto& [word, bit] : words) {
+    for (std::size_t at = 0; at < 40; ++at) {
+      for (std::size_t after : {std::size_t{0}, std::size_t{5}, std::size_t{30}}) {
+        const std::string line = std::string(at, 'f') + word + std::string(after, 'p');
+        EXPECT_EQ(both(line, ""), std::pair(bit, bit)) << word << " at " << at << ", " << after << " after";
+      }
+      const std::string cut = std::string(at, 'i') + word.substr(0, word.size() - 1);
+      EXPECT_EQ(both(cut, word.substr(word.size() - 1)), std::pair(0u, 0u)) << word << " cut at " << at;
+    }
+  }
+  EXPECT_EQ(both("  procedure Tf.x; function y; { implementation (HbForm)", ""), std::pair(15u, 15u));
 }
 
 class ComponentHintsTest : public test::HintsJobTest {

@@ -33,6 +33,28 @@ TEST(ReadTabField, Fields) {
   EXPECT_EQ(fields(std::string(300, 'z') + "\tnext", 2), (V{std::string(255, 'z'), "next"}));
 }
 
+// The scan for a field's end, sixteen characters at a time where it can, and
+// its plain twin: each stop character at every place of the first blocks, in
+// texts that end within, at and beyond a block; and texts without one.
+TEST(FieldStop, BothScansFindTheFirstStopWherever) {
+  for (char stop : {'\t', '\n', '\r', '"'}) {
+    for (std::size_t at = 0; at < 40; ++at) {
+      for (std::size_t size : {at + 1, at + 2, at + 16, std::size_t{48}}) {
+        std::string text(size, 'x');
+        text[at] = stop;
+        if (at + 1 < size) text[at + 1] = '\t';  // only the first stop counts
+        EXPECT_EQ(fieldStop(text), at) << int(stop) << " at " << at << " of " << size;
+        EXPECT_EQ(fieldStopByCharacter(text), at) << int(stop) << " at " << at << " of " << size;
+      }
+    }
+  }
+  for (std::size_t size = 0; size < 40; ++size) {
+    const std::string text(size, '\x8d');  // a high byte: no stop however it is compared
+    EXPECT_EQ(fieldStop(text), size);
+    EXPECT_EQ(fieldStopByCharacter(text), size);
+  }
+}
+
 TEST(ReadTabField, CrNotFollowedByLfIsAProblemAtTheCrsLine) {
   TextReader f("t.tab", "a\r\nb\rx\tc");
   readTabField(f);

@@ -2,6 +2,7 @@
 // whichever way the text was cut into writes, and integers in decimal.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -9,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "support/test_support.h"
 #include "textio/file_layer.h"
+#include "textio/formatted_text.h"
 #include "textio/text_writer.h"
 
 namespace mervox {
@@ -53,10 +56,7 @@ TEST(TextWriterPieces, TheFileGetsFullBuffersWhateverTheWrites) {
     w.write(',');
     w.writeInteger(7);
     w.writeInteger(42);
-    w.writeFormatted<32>([](char* out) {
-      for (char c : std::string_view("  aspect.addUnitsAndBounds(")) *out++ = c;
-      return out;
-    });
+    w.writeFormatted<32>([](FormattedText& text) { text.put("  aspect.addUnitsAndBounds("); });
     w.writeLine();
     w.write(std::string(40, 'x'));
     w.write(std::string_view());
@@ -95,6 +95,61 @@ TEST(TextWriterPieces, NothingAfterClosing) {
   writer.writeLine("ghi");
   writer.close();
   EXPECT_EQ(pieces, std::vector<std::string>{"abc"});
+}
+
+// A formatted text's room is checked at every put: a piece that would reach
+// beyond it raises an error, and neither it nor anything after the room is
+// written.
+TEST(FormattedTextRoom, APieceBeyondTheRoomIsRefused) {
+  struct Case {
+    const char* what;
+    std::function<void(FormattedText&)> put;
+    bool refused;
+    std::string text;  // what the room of 4 holds after "ab" and the puts
+  };
+  const Case cases[] = {
+      {"text that fills the room", [](FormattedText& t) { t.put("xy"); }, false, "abxy"},
+      {"text beyond it", [](FormattedText& t) { t.put("xyz"); }, true, "ab"},
+      {"characters up to the room", [](FormattedText& t) { t.put('x').put('y'); }, false, "abxy"},
+      {"a character beyond it", [](FormattedText& t) { t.put('x').put('y').put('z'); }, true, "abxy"},
+      {"a text cut at the room's end", [](FormattedText& t) { t.putCut("xyz"); }, false, "abxy"},
+      {"a character cut to nothing", [](FormattedText& t) { t.put("xy").putCut("z"); }, false, "abxy"},
+      {"two digits", [](FormattedText& t) { t.putInteger(99); }, false, "ab99"},
+      {"a negative number", [](FormattedText& t) { t.putInteger(-7); }, false, "ab-7"},
+      {"three digits", [](FormattedText& t) { t.putInteger(100); }, true, "ab"},
+      {"a long negative number", [](FormattedText& t) { t.putInteger(-10); }, true, "ab"},
+      {"what a routine makes in room it asks for",
+       [](FormattedText& t) { t.putMade(2, [](char* at) { return std::copy_n("xy", 2, at); }); }, false, "abxy"},
+      {"a routine asking for more room than is left",
+       [](FormattedText& t) { t.putMade(3, [](char* at) { return std::copy_n("xyz", 3, at); }); }, true, "ab"},
+  };
+  for (const Case& c : cases) {
+    char room[8];
+    std::fill(std::begin(room), std::end(room), '#');
+    FormattedText text(room, 4);
+    text.put("ab");
+    EXPECT_EQ(test::errorOf([&] { c.put(text); }), c.refused ? "Formatted text beyond its 4 characters @" : "no error")
+        << c.what;
+    EXPECT_EQ(text.text(), c.text) << c.what;
+    EXPECT_EQ(std::string(room + 4, 4), "####") << c.what;
+  }
+}
+
+// The same through the writer, straight in its buffer or through the scratch
+// array: the error names the file, and the file keeps what came before.
+TEST(FormattedTextRoom, TheWriterRefusesAFormatterBeyondItsBound) {
+  for (std::size_t bufferSize : {4u, 64u}) {
+    std::vector<std::string> pieces;
+    TextWriter writer("out.txt", std::make_unique<PieceSink>(pieces), bufferSize);
+    writer.write("ab");
+    writer.writeFormatted<8>([](FormattedText& text) { text.put("12345678"); });
+    EXPECT_EQ(test::errorOf([&] { writer.writeFormatted<8>([](FormattedText& text) { text.put("123456789"); }); }),
+              "Formatted text beyond its 8 characters @out.txt")
+        << "buffer of " << bufferSize;
+    writer.write("cd");
+    writer.close();
+    EXPECT_EQ(joined(pieces), "ab12345678cd") << "buffer of " << bufferSize;
+  }
 }
 
 }  // namespace
