@@ -1,37 +1,52 @@
 #include "textio/diagnostics.h"
 
 #include <algorithm>
-#include <map>
 
 #include "textio/line_index.h"
 #include "textio/paths.h"
 
 namespace mervox {
 
-void DiagnosticList::add(std::shared_ptr<const FileText> file, std::size_t pos, std::string text) {
-  found_.push_back({std::move(file), pos, std::move(text)});
+std::string_view severityName(Severity severity) { return severity == Severity::error ? "error" : "warning"; }
+
+void DiagnosticList::add(const std::shared_ptr<const FileText>& file, std::size_t pos, const DiagnosticRule& rule,
+                         std::string text) {
+  // A job names a few files: the last one is nearly always the one.
+  if (files_.empty() || files_.back() != file)
+    if (std::find(files_.begin(), files_.end(), file) == files_.end()) files_.push_back(file);
+  found_.push_back({file.get(), pos, 0, &rule, std::move(text)});
+}
+
+void DiagnosticList::addAtLine(const std::shared_ptr<const FileText>& file, int line, const DiagnosticRule& rule,
+                               std::string text) {
+  add(file, 0, rule, std::move(text));
+  found_.back().line = line;
 }
 
 std::vector<Diagnostic> DiagnosticList::sorted() const {
   // Each file's lines are counted once, however many findings it has.
-  std::map<const FileText*, std::pair<std::size_t, LineIndex>> files;
+  std::vector<LineIndex> lines;
+  lines.reserve(files_.size());
+  for (const auto& file : files_) lines.emplace_back(*file);
   struct Placed {
     std::size_t file;
-    Diagnostic diagnostic;
+    int line;
+    const Found* found;
   };
   std::vector<Placed> placedFindings;
   placedFindings.reserve(found_.size());
   for (const Found& f : found_) {
-    auto it = files.find(f.file.get());
-    if (it == files.end()) it = files.emplace(f.file.get(), std::make_pair(files.size(), LineIndex(*f.file))).first;
-    placedFindings.push_back({it->second.first, {f.file->path(), it->second.second.lineAt(f.pos), f.text}});
+    const std::size_t file = static_cast<std::size_t>(
+        std::find_if(files_.begin(), files_.end(), [&](const auto& p) { return p.get() == f.file; }) - files_.begin());
+    placedFindings.push_back({file, f.line > 0 ? f.line : lines[file].lineAt(f.pos), &f});
   }
   std::stable_sort(placedFindings.begin(), placedFindings.end(), [](const Placed& a, const Placed& b) {
-    return a.file != b.file ? a.file < b.file : a.diagnostic.line < b.diagnostic.line;
+    return a.file != b.file ? a.file < b.file : a.line < b.line;
   });
   std::vector<Diagnostic> result;
   result.reserve(placedFindings.size());
-  for (Placed& p : placedFindings) result.push_back(std::move(p.diagnostic));
+  for (const Placed& p : placedFindings)
+    result.push_back({files_[p.file]->path(), p.line, p.found->text, p.found->rule});
   return result;
 }
 
