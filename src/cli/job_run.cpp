@@ -102,10 +102,9 @@ bool JobRun::printChangedOutputs(const std::function<std::string(const std::stri
 void JobRun::printDiagnostics(const DiagnosticList& diagnostics, DiagnosticForm form,
                               const std::vector<const DiagnosticRule*>& rules) {
   // The reports' findings in gcc's form have no severity: they are all warnings.
-  std::string text = findingsText(diagnostics.sorted(), form, rules, false);
-  if (text.empty()) return;
-  text.pop_back();  // the last line end: line() ends the text
-  err_.line(text);
+  writeFindings(diagnostics.sorted(), {form, false, mervoxTool(rules), {}},
+                [this](std::string_view piece) { err_.text(piece); });
+  std::fflush(stderr);
 }
 
 int runReport(JobRun& run, const ReportFindings& reported, const OutputOptions& outputs,

@@ -84,12 +84,12 @@ int runLint(const LintArguments& arguments) {
   head.push_back({"errors", std::to_string(aspects.errors + groups.errors)});
   head.push_back({"warnings", std::to_string(aspects.warnings + groups.warnings)});
   // Every byte of a finding goes out, a NUL of the table's texts included.
-  std::string text = findingsText(shown, form, lintRules(), true, head);
+  const auto print = [](std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); };
+  writeFindings(shown, {form, true, mervoxTool(lintRules()), head}, print);
   if (form == DiagnosticForm::gcc || form == DiagnosticForm::github) {
-    text += summaryLine(inputs.aspects, aspects, rows.aspectRows);
-    if (rows.groupRows) text += summaryLine(inputs.groups, groups, *rows.groupRows);
+    print(summaryLine(inputs.aspects, aspects, rows.aspectRows));
+    if (rows.groupRows) print(summaryLine(inputs.groups, groups, *rows.groupRows));
   }
-  std::fwrite(text.data(), 1, text.size(), stdout);
   return shown.empty() ? kDone : kFailed;
 }
 

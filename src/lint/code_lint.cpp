@@ -2,13 +2,12 @@
 
 #include <array>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
+#include "aspects/name_index.h"
 #include "aspects/object_types.h"
 #include "aspects/transfer_types.h"
 #include "lint/lint_rules.h"
-#include "textio/ascii_case.h"
 #include "textio/line_index.h"
 
 namespace mervox {
@@ -153,8 +152,10 @@ bool isIdentifier(std::string_view name) {
 // The constants: every identifier once, whatever its capitals (Pascal does
 // not tell them apart), and kPlantZZDrawFirstField beside the drawing plant's.
 void checkConstants(const TypedAspectList& typed, Places& places) {
-  std::unordered_map<std::string, std::size_t> first;
-  first.reserve(typed.size());
+  // A name that is no identifier holds a character that none has, so it
+  // shares its folded name with no identifier.
+  const auto byName =
+      indexByName<NameIgnoringCase>(typed.size(), [&](std::size_t i) { return typed[i].aspect->fieldIDName; });
   bool drawingPlant = false;
   for (const TypedAspect& aspect : typed) drawingPlant = drawingPlant || aspect.objectType == kDrawingPlantObject;
   for (std::size_t i = 0; i < typed.size(); ++i) {
@@ -164,18 +165,17 @@ void checkConstants(const TypedAspectList& typed, Places& places) {
                  "\"" + std::string(name) + "\" is not a Pascal identifier: its constant, which fpc rejects");
       continue;
     }
-    const std::string key = lowerAscii(name);
-    if (drawingPlant && key == "kplantzzdrawfirstfield") {
+    if (drawingPlant && NameIgnoringCase::equal(name, "kPlantZZDrawFirstField")) {
       places.add(i, kDuplicateIdentifierRule,
                  named(typed[i]) +
                      " is the constant that the drawing plant's aspects open with: a duplicate "
                      "identifier, which fpc rejects");
       continue;
     }
-    auto [it, added] = first.emplace(key, i);
-    if (!added)
+    const std::size_t first = byName.first(name);
+    if (first != i)
       places.add(i, kDuplicateIdentifierRule,
-                 named(typed[i]) + " repeats the identifier at " + places.lineOf(it->second) +
+                 named(typed[i]) + " repeats the identifier at " + places.lineOf(first) +
                      " (Pascal does not tell capitals from small letters): a duplicate identifier, which fpc "
                      "rejects");
   }

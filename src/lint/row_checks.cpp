@@ -1,5 +1,7 @@
 #include "lint/row_checks.h"
 
+#include <array>
+
 #include "lint/lint_rules.h"
 #include "textio/error.h"
 #include "textio/number_text.h"
@@ -8,6 +10,16 @@ namespace mervox {
 namespace {
 
 bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+// The names of the columns, made once: "column 9 (bound 1 of set 0)".
+const std::string& nameOf(int column) {
+  static const std::array<std::string, kMostColumns + 1> names = [] {
+    std::array<std::string, kMostColumns + 1> all;
+    for (int c = 1; c <= kMostColumns; ++c) all[c] = columnName(c);
+    return all;
+  }();
+  return names[column];
+}
 
 // The columns read as integers: the codes, the units and closing integers of
 // the sets, and the keys of sets 1 to 3.
@@ -85,25 +97,29 @@ void RowChecks::checkTexts(const HbAspect& aspect) {
   for (int column : {kFieldIDColumn, kNameColumn, kFieldAccessColumn}) {
     const std::string_view bytes = bytesOf(column);
     const std::size_t start = places_[column].start;
-    // The text as the field reader gives it before its cut at 255 characters.
+    // The text as the field reader gives it before its cut at 255 characters:
+    // a text wrapped whole in double quotes is what they hold.
     std::string gathered;
     std::string_view whole = bytes;
     if (bytes.find('"') != std::string_view::npos) {
-      gathered = withoutQuotes(bytes);
-      whole = gathered;
-      if (dropsInnerQuotes(bytes))
+      if (!dropsInnerQuotes(bytes)) {
+        whole = bytes.substr(1, bytes.size() - 2);
+      } else {
+        gathered = withoutQuotes(bytes);
+        whole = gathered;
         add(start, kQuotesDroppedRule,
-            columnName(column) + ": the double quotes in " + quoted(bytes) + " are dropped: it is read as " +
+            nameOf(column) + ": the double quotes in " + quoted(bytes) + " are dropped: it is read as " +
                 quoted(whole.substr(0, 255)));
+      }
     }
     if (whole.size() > 255)
       add(start, kTextCutAt255Rule,
-          columnName(column) + " is cut to 255 characters: " + quoted(whole.substr(255)) + " is dropped");
+          nameOf(column) + " is cut to 255 characters: " + quoted(whole.substr(255)) + " is dropped");
     const std::string_view text = whole.substr(0, 255);
     if (column != kNameColumn) {
       if (text.size() > 80)
         add(start, kTextCutAt80Rule,
-            columnName(column) + " is cut to 80 characters: " + quoted(text.substr(80)) + " is dropped");
+            nameOf(column) + " is cut to 80 characters: " + quoted(text.substr(80)) + " is dropped");
       continue;
     }
     // The name is stored with its apostrophes doubled, cut to 80 characters
@@ -117,18 +133,24 @@ void RowChecks::checkTexts(const HbAspect& aspect) {
     }
     if (kept < text.size())
       add(start, kTextCutAt80Rule,
-          columnName(column) + " is cut to 80 characters, its apostrophes doubled: " + quoted(text.substr(kept)) +
+          nameOf(column) + " is cut to 80 characters, its apostrophes doubled: " + quoted(text.substr(kept)) +
               " is dropped");
   }
 }
 
 void RowChecks::checkIntegers(int lastColumn) {
+  static const std::array<bool, kMostColumns + 1> integers = [] {
+    std::array<bool, kMostColumns + 1> all{};
+    for (int c = 1; c <= kMostColumns; ++c) all[c] = isIntegerColumn(c);
+    return all;
+  }();
   for (int column = kFieldTypeColumn; column <= lastColumn; ++column) {
-    if (!isIntegerColumn(column)) continue;
+    // A text of four characters or fewer lies within the range.
+    if (!integers[column] || places_[column].end - places_[column].start < 5) continue;
     const std::string_view bytes = bytesOf(column);
     if (const std::optional<std::int32_t> value = wrappingInteger(bytes))
       add(numberStart(column), kIntegerWrapsRule,
-          columnName(column) + ": " + quoted(numberText(bytes, 32)) + " is outside -32768 to 32767 and becomes " +
+          nameOf(column) + ": " + quoted(numberText(bytes, 32)) + " is outside -32768 to 32767 and becomes " +
               std::to_string(static_cast<std::int16_t>(static_cast<std::uint16_t>(*value & 0xFFFF))));
   }
 }
@@ -137,9 +159,10 @@ void RowChecks::checkBounds(const HbAspect& aspect) {
   for (int k = 0; k < 4; ++k) {
     const int column = boundColumn(0, k);
     const std::string_view bytes = bytesOf(column);
-    const std::string text = bytes.find('"') == std::string_view::npos ? std::string(bytes) : withoutQuotes(bytes);
-    if (std::optional<std::string> problem = boundProblem(std::string_view(text).substr(0, 255), separator_)) {
-      add(places_[column].start, kBoundNotConvertedRule, columnName(column) + ": " + *problem);
+    std::string unquoted;
+    const std::string_view text = bytes.find('"') == std::string_view::npos ? bytes : (unquoted = withoutQuotes(bytes));
+    if (std::optional<std::string> problem = boundProblem(text.substr(0, 255), separator_)) {
+      add(places_[column].start, kBoundNotConvertedRule, nameOf(column) + ": " + *problem);
       continue;
     }
     checkWritten(column, aspect.unitSets[0].bounds[k]);
@@ -151,21 +174,27 @@ void RowChecks::checkBounds(const HbAspect& aspect) {
 void RowChecks::checkWritten(int column, float value) {
   const std::string* written = written_.otherwise(value);
   if (written == nullptr) return;
-  const std::string_view bytes = bytesOf(column);
+  const bool real = isRealColumn(column);
+  std::string_view bytes = bytesOf(column);
   // The text as the table gives it: a bound of set 0 is a whole field, the
   // others are numbers.
-  std::string shown;
-  if (isRealColumn(column)) {
-    shown = std::string(numberText(bytes, 64));
+  std::string unquoted;
+  if (real) {
+    bytes = numberText(bytes, 64);
   } else {
-    shown = withoutQuotes(bytes);
-    const std::size_t first = shown.find_first_not_of(' ');
-    shown = first == std::string::npos ? "" : shown.substr(first, shown.find_last_not_of(' ') - first + 1);
+    if (bytes.find('"') != std::string_view::npos) bytes = unquoted = withoutQuotes(bytes);
+    const std::size_t first = bytes.find_first_not_of(' ');
+    bytes = first == std::string_view::npos ? std::string_view()
+                                            : bytes.substr(first, bytes.find_last_not_of(' ') - first + 1);
   }
-  const bool zero = *written == "0.0";
-  add(isRealColumn(column) ? numberStart(column) : places_[column].start,
-      zero ? kBoundWrittenAsZeroRule : kBoundWrittenOtherwiseRule,
-      columnName(column) + ": " + quoted(shown) + " is written as " + *written + " in the units");
+  text_.assign(nameOf(column))
+      .append(": \"")
+      .append(bytes)
+      .append("\" is written as ")
+      .append(*written)
+      .append(" in the units");
+  add(real ? numberStart(column) : places_[column].start,
+      *written == "0.0" ? kBoundWrittenAsZeroRule : kBoundWrittenOtherwiseRule, text_);
 }
 
 void RowChecks::checkColumnCount(const RowPlace& place) {
@@ -182,7 +211,7 @@ void RowChecks::checkColumnCount(const RowPlace& place) {
     const std::size_t from = isIntegerColumn(column) || isRealColumn(column) ? numberStart(column) : at.start;
     add(place.start, kTooFewColumnsRule,
         "the row's line ends after column " + std::to_string(columnsOnOwnLine(place.start)) + ": the reading takes " +
-            columnName(column) + " and the columns after it from " + lineName(from));
+            nameOf(column) + " and the columns after it from " + lineName(from));
     return;
   }
   if (place.lastColumn == kMostColumns && places_[kMostColumns].ended == ColumnEnd::tab)
@@ -238,7 +267,7 @@ bool RowChecks::resumesAfter(const Error& error, std::size_t rowStart, std::size
   } else {
     why = "a carriage return stands without the line feed after it";
   }
-  add(rowStart, *rule, columnName(reading_) + ": " + why + ": " + stops);
+  add(rowStart, *rule, nameOf(reading_) + ": " + why + ": " + stops);
   return true;
 }
 

@@ -41,8 +41,8 @@ class RowChecks {
   std::size_t rowsDropped() const { return dropped_; }
 
  private:
-  void add(std::size_t pos, const DiagnosticRule& rule, std::string text) {
-    findings_.add(file_, pos, rule, std::move(text));
+  void add(std::size_t pos, const DiagnosticRule& rule, std::string_view text) {
+    findings_.add(file_, pos, rule, text);
   }
   const FileText& file() const { return *file_; }
   std::string_view bytesOf(int column) const { return columnBytes(file(), places_[column]); }
@@ -69,6 +69,7 @@ class RowChecks {
   BoundWriting written_;
   std::optional<LineIndex> lines_;  // made when a text first names a line
   std::size_t dropped_ = 0;
+  std::string text_;  // the text of a finding as it is made
 };
 
 }  // namespace mervox

@@ -1,6 +1,7 @@
 #include "textio/diagnostic_forms.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "textio/json_text.h"
 #include "textio/paths.h"
@@ -9,9 +10,7 @@ namespace mervox {
 namespace {
 
 // GitHub's escapes of a workflow command's data, and of its properties.
-std::string githubEscaped(std::string_view text, bool property) {
-  std::string out;
-  out.reserve(text.size());
+void appendGithubEscaped(std::string& out, std::string_view text, bool property) {
   for (char c : text) {
     switch (c) {
       case '%': out += "%25"; break;
@@ -22,7 +21,6 @@ std::string githubEscaped(std::string_view text, bool property) {
       default: out += c;
     }
   }
-  return out;
 }
 
 // A path as a relative URI reference.
@@ -44,7 +42,167 @@ std::string uriOf(std::string_view path) {
   return uri;
 }
 
-std::string_view ruleName(const Diagnostic& finding) { return finding.rule->name; }
+// What the files' names become in the lines, made once for each file.
+class ShownPaths {
+ public:
+  explicit ShownPaths(std::string (*show)(std::string_view)) : show_(show) {}
+  const std::string& operator()(std::string_view path) {
+    if (path.data() == last_.data() && path.size() == last_.size()) return lastShown_;
+    last_ = path;
+    auto it = shown_.find(std::string(path));
+    if (it == shown_.end()) it = shown_.emplace(std::string(path), show_(path)).first;
+    lastShown_ = it->second;
+    return lastShown_;
+  }
+
+ private:
+  std::string (*show_)(std::string_view);
+  std::unordered_map<std::string, std::string> shown_;
+  std::string_view last_;
+  std::string lastShown_;
+};
+
+std::string gccPath(std::string_view path) { return escapeControls(path); }
+
+std::string githubPath(std::string_view path) {
+  std::string out;
+  appendGithubEscaped(out, path, true);
+  return out;
+}
+
+void appendGccLine(std::string& out, const Diagnostic& finding, const std::string& path, bool withSeverity) {
+  out += path;
+  out += ':';
+  out += std::to_string(finding.line);
+  out += ": ";
+  if (withSeverity) {
+    out += severityName(finding.severity());
+    out += ": ";
+  }
+  out += finding.text;
+  out += " [";
+  out += finding.rule->name;
+  out += "]";
+}
+
+void appendGithubLine(std::string& out, const Diagnostic& finding, const std::string& path) {
+  out += "::";
+  out += severityName(finding.severity());
+  out += " file=";
+  out += path;
+  out += ",line=";
+  out += std::to_string(finding.line);
+  out += ",title=";
+  appendGithubEscaped(out, finding.rule->name, true);
+  out += "::";
+  appendGithubEscaped(out, finding.text, false);
+}
+
+// The text in pieces: appended to, and handed on once it has grown.
+class Pieces {
+ public:
+  explicit Pieces(const std::function<void(std::string_view)>& write) : write_(write) { text.reserve(kPiece + 1024); }
+  ~Pieces() { flush(); }
+  // Hands the text on once a piece is full.
+  void next() {
+    if (text.size() >= kPiece) flush();
+  }
+  void flush() {
+    if (!text.empty()) write_(text);
+    text.clear();
+  }
+  std::string text;
+
+ private:
+  static constexpr std::size_t kPiece = 65536;
+  const std::function<void(std::string_view)>& write_;
+};
+
+void writeJson(const std::vector<Diagnostic>& findings, const std::vector<JsonField>& head, Pieces& out) {
+  std::string& t = out.text;
+  t += "{\n";
+  for (const auto& [key, value] : head) {
+    t += "  ";
+    appendJsonString(t, key);
+    t += ": ";
+    t += value;
+    t += ",\n";
+  }
+  t += "  \"findings\": [";
+  ShownPaths paths(jsonString);
+  for (std::size_t i = 0; i < findings.size(); ++i) {
+    const Diagnostic& finding = findings[i];
+    t += i == 0 ? "\n    {\"file\": " : ",\n    {\"file\": ";
+    t += paths(finding.path);
+    t += ", \"line\": " + std::to_string(finding.line) + ", \"severity\": ";
+    appendJsonString(t, severityName(finding.severity()));
+    t += ", \"rule\": ";
+    appendJsonString(t, finding.rule->name);
+    t += ", \"message\": ";
+    appendJsonString(t, finding.text);
+    t += '}';
+    out.next();
+  }
+  t += findings.empty() ? "]\n}\n" : "\n  ]\n}\n";
+}
+
+void writeSarif(const std::vector<Diagnostic>& findings, const DiagnosticTool& tool, Pieces& out) {
+  std::string& t = out.text;
+  t += "{\n"
+       "  \"$schema\": \"https://json.schemastore.org/sarif-2.1.0.json\",\n"
+       "  \"version\": \"2.1.0\",\n"
+       "  \"runs\": [\n"
+       "    {\n"
+       "      \"tool\": {\n"
+       "        \"driver\": {\n"
+       "          \"name\": ";
+  appendJsonString(t, tool.name);
+  t += ",\n          \"version\": ";
+  appendJsonString(t, tool.version);
+  t += ",\n          \"rules\": [";
+  std::unordered_map<const DiagnosticRule*, std::size_t> indexOf;
+  for (std::size_t i = 0; i < tool.rules.size(); ++i) {
+    const DiagnosticRule& rule = *tool.rules[i];
+    indexOf.emplace(&rule, i);
+    t += i == 0 ? "\n            {\"id\": " : ",\n            {\"id\": ";
+    appendJsonString(t, rule.name);
+    t += ", \"shortDescription\": {\"text\": ";
+    appendJsonString(t, rule.summary);
+    t += "}, \"defaultConfiguration\": {\"level\": ";
+    appendJsonString(t, severityName(rule.severity));
+    t += '}';
+    if (!rule.claim.empty()) {
+      t += ", \"properties\": {\"claim\": ";
+      appendJsonString(t, rule.claim);
+      t += '}';
+    }
+    t += '}';
+  }
+  t += tool.rules.empty() ? "]\n" : "\n          ]\n";
+  t += "        }\n"
+       "      },\n"
+       "      \"results\": [";
+  ShownPaths uris([](std::string_view path) { return jsonString(uriOf(path)); });
+  for (std::size_t i = 0; i < findings.size(); ++i) {
+    const Diagnostic& finding = findings[i];
+    t += i == 0 ? "\n        {\"ruleId\": " : ",\n        {\"ruleId\": ";
+    appendJsonString(t, finding.rule->name);
+    if (auto rule = indexOf.find(finding.rule); rule != indexOf.end())
+      t += ", \"ruleIndex\": " + std::to_string(rule->second);
+    t += ", \"level\": ";
+    appendJsonString(t, severityName(finding.severity()));
+    t += ", \"message\": {\"text\": ";
+    appendJsonString(t, finding.text);
+    t += "}, \"locations\": [{\"physicalLocation\": {\"artifactLocation\": {\"uri\": ";
+    t += uris(finding.path);
+    t += "}, \"region\": {\"startLine\": " + std::to_string(finding.line) + "}}}]}";
+    out.next();
+  }
+  t += findings.empty() ? "]\n" : "\n      ]\n";
+  t += "    }\n"
+       "  ]\n"
+       "}\n";
+}
 
 }  // namespace
 
@@ -57,108 +215,43 @@ std::optional<DiagnosticForm> diagnosticFormNamed(std::string_view name) {
 }
 
 std::string gccLine(const Diagnostic& finding, bool withSeverity) {
-  std::string line = escapeControls(finding.path);
-  line += ':';
-  line += std::to_string(finding.line);
-  line += ": ";
-  if (withSeverity) {
-    line += severityName(finding.severity());
-    line += ": ";
-  }
-  line += finding.text;
-  line += " [";
-  line += ruleName(finding);
-  line += ']';
+  std::string line;
+  appendGccLine(line, finding, escapeControls(finding.path), withSeverity);
   return line;
 }
 
 std::string githubLine(const Diagnostic& finding) {
-  return "::" + std::string(severityName(finding.severity())) + " file=" + githubEscaped(finding.path, true) +
-         ",line=" + std::to_string(finding.line) + ",title=" + githubEscaped(ruleName(finding), true) +
-         "::" + githubEscaped(finding.text, false);
+  std::string line;
+  appendGithubLine(line, finding, githubPath(finding.path));
+  return line;
 }
 
-std::string jsonDocument(const std::vector<Diagnostic>& findings, const std::vector<JsonField>& head) {
-  std::string out = "{\n";
-  for (const auto& [key, value] : head) {
-    out += "  ";
-    appendJsonString(out, key);
-    out += ": ";
-    out += value;
-    out += ",\n";
+void writeFindings(const std::vector<Diagnostic>& findings, const DiagnosticPrinting& printing,
+                   const std::function<void(std::string_view)>& write) {
+  Pieces out(write);
+  switch (printing.form) {
+    case DiagnosticForm::json: return writeJson(findings, printing.head, out);
+    case DiagnosticForm::sarif: return writeSarif(findings, printing.tool, out);
+    case DiagnosticForm::gcc:
+    case DiagnosticForm::github: break;
   }
-  out += "  \"findings\": [";
-  for (std::size_t i = 0; i < findings.size(); ++i) {
-    const Diagnostic& finding = findings[i];
-    out += i == 0 ? "\n    {\"file\": " : ",\n    {\"file\": ";
-    appendJsonString(out, finding.path);
-    out += ", \"line\": " + std::to_string(finding.line) + ", \"severity\": ";
-    appendJsonString(out, severityName(finding.severity()));
-    out += ", \"rule\": ";
-    appendJsonString(out, ruleName(finding));
-    out += ", \"message\": ";
-    appendJsonString(out, finding.text);
-    out += '}';
-  }
-  out += findings.empty() ? "]\n}\n" : "\n  ]\n}\n";
-  return out;
-}
-
-std::string sarifDocument(const std::vector<Diagnostic>& findings, const DiagnosticTool& tool) {
-  std::string out =
-      "{\n"
-      "  \"$schema\": \"https://json.schemastore.org/sarif-2.1.0.json\",\n"
-      "  \"version\": \"2.1.0\",\n"
-      "  \"runs\": [\n"
-      "    {\n"
-      "      \"tool\": {\n"
-      "        \"driver\": {\n"
-      "          \"name\": ";
-  appendJsonString(out, tool.name);
-  out += ",\n          \"version\": ";
-  appendJsonString(out, tool.version);
-  out += ",\n          \"rules\": [";
-  for (std::size_t i = 0; i < tool.rules.size(); ++i) {
-    const DiagnosticRule& rule = *tool.rules[i];
-    out += i == 0 ? "\n            {\"id\": " : ",\n            {\"id\": ";
-    appendJsonString(out, rule.name);
-    out += ", \"shortDescription\": {\"text\": ";
-    appendJsonString(out, rule.summary);
-    out += "}, \"defaultConfiguration\": {\"level\": ";
-    appendJsonString(out, severityName(rule.severity));
-    out += '}';
-    if (!rule.claim.empty()) {
-      out += ", \"properties\": {\"claim\": ";
-      appendJsonString(out, rule.claim);
-      out += '}';
+  const bool github = printing.form == DiagnosticForm::github;
+  ShownPaths paths(github ? githubPath : gccPath);
+  for (const Diagnostic& finding : findings) {
+    if (github) {
+      appendGithubLine(out.text, finding, paths(finding.path));
+    } else {
+      appendGccLine(out.text, finding, paths(finding.path), printing.withSeverity);
     }
-    out += '}';
+    out.text += '\n';
+    out.next();
   }
-  out += tool.rules.empty() ? "]\n" : "\n          ]\n";
-  out +=
-      "        }\n"
-      "      },\n"
-      "      \"results\": [";
-  for (std::size_t i = 0; i < findings.size(); ++i) {
-    const Diagnostic& finding = findings[i];
-    out += i == 0 ? "\n        {\"ruleId\": " : ",\n        {\"ruleId\": ";
-    appendJsonString(out, ruleName(finding));
-    const auto rule = std::find(tool.rules.begin(), tool.rules.end(), finding.rule);
-    if (rule != tool.rules.end()) out += ", \"ruleIndex\": " + std::to_string(rule - tool.rules.begin());
-    out += ", \"level\": ";
-    appendJsonString(out, severityName(finding.severity()));
-    out += ", \"message\": {\"text\": ";
-    appendJsonString(out, finding.text);
-    out += "}, \"locations\": [{\"physicalLocation\": {\"artifactLocation\": {\"uri\": ";
-    appendJsonString(out, uriOf(finding.path));
-    out += "}, \"region\": {\"startLine\": " + std::to_string(finding.line) + "}}}]}";
-  }
-  out += findings.empty() ? "]\n" : "\n      ]\n";
-  out +=
-      "    }\n"
-      "  ]\n"
-      "}\n";
-  return out;
+}
+
+std::string findingsText(const std::vector<Diagnostic>& findings, const DiagnosticPrinting& printing) {
+  std::string text;
+  writeFindings(findings, printing, [&](std::string_view piece) { text += piece; });
+  return text;
 }
 
 }  // namespace mervox

@@ -3,6 +3,7 @@
 // 2.1.0 (code-scanning tools), and GitHub's workflow commands.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,11 +34,6 @@ std::string githubLine(const Diagnostic& finding);
 // string made with jsonString).
 using JsonField = std::pair<std::string, std::string>;
 
-// One JSON document: the fields of head, then "findings", an array of
-// objects with "file", "line", "severity", "rule" and "message" (the text
-// without the rule). Texts are shown as json_text.h says.
-std::string jsonDocument(const std::vector<Diagnostic>& findings, const std::vector<JsonField>& head = {});
-
 // The program whose findings a SARIF log holds, and every rule it has.
 struct DiagnosticTool {
   std::string_view name;
@@ -45,11 +41,28 @@ struct DiagnosticTool {
   std::vector<const DiagnosticRule*> rules;
 };
 
-// A SARIF 2.1.0 log of one run: the tool with its rules (id, short
-// description, default level and, where a rule has one, its claim as a
-// property), and one result for each finding, located by the file's path as
-// a relative URI reference (bytes other than letters, digits, "-", ".", "_",
-// "~" and "/" percent-encoded) and its line.
-std::string sarifDocument(const std::vector<Diagnostic>& findings, const DiagnosticTool& tool);
+// How a list of findings is printed.
+struct DiagnosticPrinting {
+  DiagnosticForm form = DiagnosticForm::gcc;
+  bool withSeverity = true;    // gcc's form: "warning: " or "error: " before the text
+  DiagnosticTool tool;         // SARIF's
+  std::vector<JsonField> head;  // JSON's fields before the findings
+};
+
+// Writes the findings as printing says, piece by piece (each at most a few
+// tens of kilobytes) to write:
+// - gcc and github: one line a finding, each ended by "\n";
+// - json: one document, the fields of head, then "findings", an array of
+//   objects with "file", "line", "severity", "rule" and "message" (the text
+//   without the rule), texts shown as json_text.h says;
+// - sarif: a SARIF 2.1.0 log of one run: the tool with its rules (id, short
+//   description, default level and, where a rule has one, its claim as a
+//   property), and one result for each finding, located by the file's path
+//   as a relative URI reference (bytes other than letters, digits, "-", ".",
+//   "_", "~" and "/" percent-encoded) and its line.
+void writeFindings(const std::vector<Diagnostic>& findings, const DiagnosticPrinting& printing,
+                   const std::function<void(std::string_view)>& write);
+// The same, as one text.
+std::string findingsText(const std::vector<Diagnostic>& findings, const DiagnosticPrinting& printing);
 
 }  // namespace mervox

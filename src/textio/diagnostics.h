@@ -4,11 +4,13 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "textio/text_arena.h"
 #include "textio/text_reader.h"
 
 namespace mervox {
@@ -31,10 +33,12 @@ struct DiagnosticRule {
   std::string_view claim = {};
 };
 
+// One finding with its line. The texts are views of the list's that made it,
+// valid as long as that list lives.
 struct Diagnostic {
-  std::string path;  // as the job named the file
-  int line = 0;      // 1-based
-  std::string text;
+  std::string_view path;  // as the job named the file
+  int line = 0;           // 1-based
+  std::string_view text;
   const DiagnosticRule* rule = nullptr;
   Severity severity() const { return rule->severity; }
 };
@@ -42,25 +46,29 @@ struct Diagnostic {
 class DiagnosticList {
  public:
   // A finding of rule at the character pos of file.
-  void add(const std::shared_ptr<const FileText>& file, std::size_t pos, const DiagnosticRule& rule, std::string text);
+  void add(const std::shared_ptr<const FileText>& file, std::size_t pos, const DiagnosticRule& rule,
+           std::string_view text);
   // A finding of rule at a line of file, for errors that know their line only.
-  void addAtLine(const std::shared_ptr<const FileText>& file, int line, const DiagnosticRule& rule, std::string text);
+  void addAtLine(const std::shared_ptr<const FileText>& file, int line, const DiagnosticRule& rule,
+                 std::string_view text);
   bool empty() const { return found_.empty(); }
   std::size_t size() const { return found_.size(); }
   // Every finding with its line: by file, in the order their first findings
   // came, and within a file by line (findings of one line in their order).
+  // The findings view the list's texts.
   std::vector<Diagnostic> sorted() const;
 
  private:
   struct Found {
-    const FileText* file;
     std::size_t pos;
     int line;  // 0: the line of pos
+    std::uint32_t file;  // in files_
     const DiagnosticRule* rule;
-    std::string text;
+    std::string_view text;  // kept in texts_
   };
   std::vector<std::shared_ptr<const FileText>> files_;  // each file once, in the order first named
   std::vector<Found> found_;
+  TextArena texts_;
 };
 
 // "FILE:LINE: TEXT".

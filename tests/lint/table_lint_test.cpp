@@ -8,7 +8,6 @@
 #include "lint/table_lint.h"
 #include "lint/table_shape.h"
 #include "textio/diagnostic_forms.h"
-#include "textio/paths.h"
 
 namespace mervox::test {
 namespace {
@@ -28,17 +27,18 @@ std::vector<AspectRow> cleanRows() {
   return rows;
 }
 
-std::vector<Diagnostic> lint(const std::string& bytes, std::string_view separator = ".") {
+// The findings of a table, as FILE:LINE: SEVERITY: TEXT [RULE], one a line.
+std::string shown(const DiagnosticList& findings) {
+  std::string text;
+  for (const Diagnostic& d : findings.sorted()) text += gccLine(d, true) + "\n";
+  return text;
+}
+
+DiagnosticList lint(const std::string& bytes, std::string_view separator = ".") {
   AspectList aspects;
   DiagnosticList findings;
   lintAspectsTable(TextReader("aspects.tab", bytes), aspects, separator, findings);
-  return findings.sorted();
-}
-
-std::string shown(const std::vector<Diagnostic>& findings) {
-  std::string text;
-  for (const Diagnostic& d : findings) text += gccLine(d, true) + "\n";
-  return text;
+  return findings;
 }
 
 std::vector<AspectRow> with(std::vector<AspectRow> rows, std::size_t i, void (*change)(AspectRow&)) {
@@ -327,9 +327,9 @@ TEST(TableLint, TheRecordsHoldWhatTheFindingsSay) {
     DiagnosticList findings;
     const LintCounts counts =
         lintTables(t.session, t.lists.aspectList, {dir.write("aspects.tab", aspectsTable(rows)), ""}, findings);
-    std::vector<Diagnostic> sorted = findings.sorted();
-    for (Diagnostic& d : sorted) d.path = fileNameOf(d.path);
-    EXPECT_EQ(shown(sorted), c.finding) << c.separator;
+    std::string text = shown(findings);
+    for (std::size_t at; (at = text.find(dir.path() + "/")) != std::string::npos;) text.erase(at, dir.path().size() + 1);
+    EXPECT_EQ(text, c.finding) << c.separator;
     EXPECT_EQ(counts.aspectRows, rows.size());
     ASSERT_EQ(t.lists.aspectList.size(), rows.size());
     const auto& bounds = t.lists.aspectList[0].unitSets[0].bounds;
@@ -350,8 +350,9 @@ TEST(TableLint, PlantAspectsBeyondOffset300AreCreatedNowhere) {
   rows.push_back({.id = "kPlantLast", .set0 = kExactSet0});
   rows.push_back(cleanRows()[3]);
   rows.push_back(cleanRows()[4]);
-  const std::vector<Diagnostic> findings = lint(aspectsTable(rows));
-  ASSERT_EQ(findings.size(), 2u) << shown(findings);  // the plant's run is split by the weather row
+  const DiagnosticList list = lint(aspectsTable(rows));
+  const std::vector<Diagnostic> findings = list.sorted();
+  ASSERT_EQ(findings.size(), 2u) << shown(list);  // the plant's run is split by the weather row
   EXPECT_EQ(gccLine(findings[1], true),
             "aspects.tab:304: warning: plant aspect kPlantLast stands at offset 301 from the first plant aspect: no "
             "creation procedure creates it (the plant's two take the offsets 0 to 300) [plant-aspect-not-created]");
@@ -401,7 +402,8 @@ TEST(TableLint, Utf16ExportsAreNamedAndNotRead) {
                                                         {"\xFE\xFF" + big, "with the byte-order mark FE FF"},
                                                         {little, "with a NUL in every other byte"},
                                                         {big, "with a NUL in every other byte"}}) {
-    const std::vector<Diagnostic> findings = lint(bytes);
+    const DiagnosticList list = lint(bytes);
+    const std::vector<Diagnostic> findings = list.sorted();
     ASSERT_EQ(findings.size(), 1u) << form;
     EXPECT_EQ(findings[0].line, 1);
     EXPECT_EQ(findings[0].rule->name, "utf16-table");
