@@ -44,8 +44,8 @@ struct DiagnosticTool {
 // How a list of findings is printed.
 struct DiagnosticPrinting {
   DiagnosticForm form = DiagnosticForm::gcc;
-  bool withSeverity = true;    // gcc's form: "warning: " or "error: " before the text
-  DiagnosticTool tool;         // SARIF's
+  bool withSeverity = true;     // gcc's form: "warning: " or "error: " before the text
+  DiagnosticTool tool;          // SARIF's
   std::vector<JsonField> head;  // JSON's fields before the findings
 };
 

@@ -61,7 +61,7 @@ class DiagnosticList {
  private:
   struct Found {
     std::size_t pos;
-    int line;  // 0: the line of pos
+    int line;            // 0: the line of pos
     std::uint32_t file;  // in files_
     const DiagnosticRule* rule;
     std::string_view text;  // kept in texts_

@@ -76,7 +76,8 @@ TEST(LintCompile, EveryTableFlaggedForTheCompilerIsRejectedByIt) {
   if (!fpcInstalled()) GTEST_SKIP() << "fpc is not installed";
   const std::vector<std::string> example = exampleLines();
   std::vector<std::string> manyWeather;
-  for (int i = 0; i < 3500; ++i) manyWeather.push_back(row("kWeatherExtra" + std::to_string(i), "weather.params.stationName"));
+  for (int i = 0; i < 3500; ++i)
+    manyWeather.push_back(row("kWeatherExtra" + std::to_string(i), "weather.params.stationName"));
   struct Case {
     const char* what;
     std::vector<std::string> lines;
@@ -90,7 +91,8 @@ TEST(LintCompile, EveryTableFlaggedForTheCompilerIsRejectedByIt) {
        after(without(example, "kBag"), "kGarden",
              {row("kBagA", "bag.contents.numItems", 100), row("kBagB", "bag.icon", 100)}),
        "every aspect of this run of Bag aspects has transfer type 100", "Error: Illegal expression"},
-      {"a declared transfer procedure without aspects", without(example, "kBag"), "the table has no Bag aspect", "Forward declaration not solved"},
+      {"a declared transfer procedure without aspects", without(example, "kBag"), "the table has no Bag aspect",
+       "Forward declaration not solved"},
       {"a repeated identifier", after(example, "kBag", {row("kBagNUMITEMS", "bag.contents.numItems")}),
        "kBagNUMITEMS repeats the identifier", "Duplicate identifier \"kBagNumItems\""},
       {"the drawing plant's first-field constant",

@@ -328,7 +328,8 @@ TEST(TableLint, TheRecordsHoldWhatTheFindingsSay) {
     const LintCounts counts =
         lintTables(t.session, t.lists.aspectList, {dir.write("aspects.tab", aspectsTable(rows)), ""}, findings);
     std::string text = shown(findings);
-    for (std::size_t at; (at = text.find(dir.path() + "/")) != std::string::npos;) text.erase(at, dir.path().size() + 1);
+    for (std::size_t at; (at = text.find(dir.path() + "/")) != std::string::npos;)
+      text.erase(at, dir.path().size() + 1);
     EXPECT_EQ(text, c.finding) << c.separator;
     EXPECT_EQ(counts.aspectRows, rows.size());
     ASSERT_EQ(t.lists.aspectList.size(), rows.size());
