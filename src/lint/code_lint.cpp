@@ -67,7 +67,7 @@ std::string markerList() {
 }
 
 // The transfer procedures: where generation stops, and the runs that fpc rejects.
-void checkTransferRuns(const TypedAspectList& typed, Places& places) {
+void checkTransferRuns(const TypedAspectList& typed, Places& places, const DroppedRows& dropped) {
   std::vector<Run> runs;
   std::int16_t previous = kUndefinedObject;
   for (std::size_t i = 0; i < typed.size(); ++i) {
@@ -111,14 +111,16 @@ void checkTransferRuns(const TypedAspectList& typed, Places& places) {
     if (transfer != kNoTransfer && type != kUndefinedObject) runs.back().hasEntry = true;
   }
   if (typed.empty()) {
-    places.addForTable(kNoAspectsRule,
-                       "the table has no aspects: ugenkeys.pas then has no transfer procedure, which fpc rejects");
+    if (dropped.count == 0)
+      places.addForTable(kNoAspectsRule,
+                         "the table has no aspects: ugenkeys.pas then has no transfer procedure, which fpc rejects");
     return;
   }
   if (runs.empty()) {
-    places.addForTable(kNoAspectsRule,
-                       "no aspect has an object type: ugenkeys.pas then has no transfer procedure, which fpc "
-                       "rejects");
+    if ((dropped.objectTypes & ~std::uint32_t{1}) == 0)
+      places.addForTable(kNoAspectsRule,
+                         "no aspect has an object type: ugenkeys.pas then has no transfer procedure, which fpc "
+                         "rejects");
     return;
   }
   for (const Run& run : runs)
@@ -130,13 +132,11 @@ void checkTransferRuns(const TypedAspectList& typed, Places& places) {
   for (std::int16_t declared : kDeclaredTransfers) {
     bool found = false;
     for (const Run& run : runs) found = found || run.objectType == declared;
-    if (!found)
-      places.addForTable(kDeclaredTransferMissingRule, "the table has no " + std::string(objectTypeName(declared)) +
-                                                           " aspect: the interface "
-                                                           "declares " +
-                                                           transferProcedure(declared) +
-                                                           " all the same, and fpc rejects it without "
-                                                           "its body (forward declaration not solved)");
+    if (!found && !dropped.has(declared))
+      places.addForTable(kDeclaredTransferMissingRule,
+                         "the table has no " + std::string(objectTypeName(declared)) +
+                             " aspect: the interface declares " + transferProcedure(declared) +
+                             " all the same, and fpc rejects it without its body (forward declaration not solved)");
   }
 }
 
@@ -220,10 +220,11 @@ void checkCreations(const TypedAspectList& typed, Places& places) {
 
 }  // namespace
 
-void lintGeneratedCode(const AspectList& aspects, std::shared_ptr<const FileText> file, DiagnosticList& findings) {
+void lintGeneratedCode(const AspectList& aspects, std::shared_ptr<const FileText> file, DiagnosticList& findings,
+                       const DroppedRows& dropped) {
   const TypedAspectList typed = typedAspects(aspects);
   Places places(aspects, std::move(file), findings);
-  checkTransferRuns(typed, places);
+  checkTransferRuns(typed, places, dropped);
   checkConstants(typed, places);
   checkCreations(typed, places);
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "aspects/object_types.h"
 #include "lint/lint_rules.h"
 #include "textio/error.h"
 #include "textio/number_text.h"
@@ -54,9 +55,10 @@ std::string notANumber(std::string_view text, bool real) {
   if (real) {
     if (parseRealText(text).status == RealText::overflow)
       return quoted(text) + " is beyond the range of single precision";
-  } else if (text.find_first_not_of("+-0123456789") == std::string_view::npos &&
-             text.find_first_of("0123456789") != std::string_view::npos) {
-    return quoted(text) + " is beyond the 32 bits of an integer";
+  } else {
+    const std::size_t digits = text.starts_with('-') || text.starts_with('+') ? 1 : 0;
+    if (text.size() > digits && text.find_first_not_of("0123456789", digits) == std::string_view::npos)
+      return quoted(text) + " is beyond the 32 bits of an integer";
   }
   return quoted(text) + " is not a number";
 }
@@ -223,8 +225,14 @@ void RowChecks::checkColumnCount(const RowPlace& place) {
 bool RowChecks::resumesAfter(const Error& error, std::size_t rowStart, std::size_t& next) {
   const DiagnosticRule* rule = ruleOfReadError(error);
   if (rule == nullptr) return false;
-  ++dropped_;
   const char* const bytes = file().data();
+  // The row's object type, as its field ID gives it.
+  HbAspect row;
+  std::size_t idEnd = rowStart;
+  while (idEnd < file().end() && bytes[idEnd] != '\t' && !isLineEnd(bytes[idEnd])) ++idEnd;
+  row.fieldIDName = std::string_view(bytes + rowStart, idEnd - rowStart);
+  ++dropped_.count;
+  dropped_.objectTypes |= std::uint32_t{1} << objectTypeForAspect(row);
   if (rule == &kLoneCarriageReturnRule) {
     // The text after a lone carriage return is the rest of the row, not a row
     // of its own: the reading goes on after the next CR LF or line feed.

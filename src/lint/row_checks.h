@@ -12,6 +12,7 @@
 
 #include "aspects/aspect_columns.h"
 #include "aspects/aspect_row.h"
+#include "lint/code_lint.h"
 #include "lint/column_checks.h"
 #include "textio/diagnostics.h"
 #include "textio/line_index.h"
@@ -38,7 +39,7 @@ class RowChecks {
   bool resumesAfter(const Error& error, std::size_t rowStart, std::size_t& next);
 
   // The rows dropped after errors.
-  std::size_t rowsDropped() const { return dropped_; }
+  const DroppedRows& dropped() const { return dropped_; }
 
  private:
   void add(std::size_t pos, const DiagnosticRule& rule, std::string_view text) {
@@ -68,7 +69,7 @@ class RowChecks {
   int reading_ = 0;
   BoundWriting written_;
   std::optional<LineIndex> lines_;  // made when a text first names a line
-  std::size_t dropped_ = 0;
+  DroppedRows dropped_;
   std::string text_;  // the text of a finding as it is made
 };
 

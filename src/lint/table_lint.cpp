@@ -36,8 +36,8 @@ std::size_t lintAspectsTable(TextReader f, AspectList& aspects, std::string_view
                        "the table has more than " + std::to_string(kListCapacity) +
                            " rows, as many as a list holds: code generation stops here with \"" + e.message() + "\"");
   }
-  lintGeneratedCode(aspects, file, findings);
-  return aspects.size() + checks.rowsDropped();
+  lintGeneratedCode(aspects, file, findings, checks.dropped());
+  return aspects.size() + checks.dropped().count;
 }
 
 }  // namespace mervox

@@ -254,10 +254,8 @@ TEST(TableLint, ARowOfTooFewOrTooManyColumnsIsNamedAtItsOwnLine) {
        .set0 = kExactSet0,
        .extraSets = {"1\t0\t0\t0\t0\t0\t0\t0\t0\t0", "2\t0\t0\t0\t0\t0\t0\t0\t0\t0", "3\t0\t0\t0\t0\t0\t0\t0\t0\t0"}});
   expectFindings({
+      // The row is dropped, and its type is not missing for that.
       {"a short row whose reading stops in the next line", table(4, {"kPlantZZDrawColor\tColor\t1\t1"}),
-       "aspects.tab:1: error: the table has no Drawing plant aspect: the interface declares "
-       "DrawingPlant_directTransferField all the same, and fpc rejects it without its body (forward declaration not "
-       "solved) [declared-transfer-missing]\n"
        "aspects.tab:5: error: the row's line ends after column 4: its reading goes on into line 6, where code "
        "generation stops with \"Invalid numeric input\" [invalid-number]\n"},
       {"a short row that takes the next line", table(4, {noKey, "0\tzero"}),

@@ -20,14 +20,16 @@ std::vector<std::string> placedTexts(const DiagnosticList& list, const std::stri
   return texts;
 }
 
-// A mismatch, an aspect and a variable without a partner.
+// Mismatches of both kinds, an aspect and a variable without a partner.
 void writeInputs(ReportFolder& folder) {
   folder.writeAspects({{"kThingCount", 1, 1, "item.part.count"},
                        {"kThingSize", 1, 1, "item.part.size"},
-                       {"kThingWeight", 1, 1, "item.part.weight"}});
+                       {"kThingWeight", 1, 1, "item.part.weight"},
+                       {"kThingWeekly", 1, 1, "item.part.weekly[index]"}});
   folder.writeSources(
       pascalBlock({"  { object->thing }", "  { access->item.part }", "  weight: single;", "  count: smallint;"}), {},
-      pascalBlock({"  { object->thing }", "  { access->item.part }", "  monthly: arrayMonths;"}));
+      pascalBlock({"  { object->thing }", "  { access->item.part }", "  monthly: arrayMonths;",
+                   "  weekly: arrayMonths;"}));
 }
 
 TEST(ReportDiagnostics, TheAspectReportsFindingsAtBothPlaces) {
@@ -45,14 +47,18 @@ TEST(ReportDiagnostics, TheAspectReportsFindingsAtBothPlaces) {
   EXPECT_EQ(again.report("asp_rep.txt"), plain);
   const std::string mismatch =
       "Aspect kThingCount has field type 1 (Single) in aspects.tab and field type 2 (Integer) in the Pascal file.";
+  const std::string weekly =
+      "Aspect kThingWeekly has index type 1 (None) in aspects.tab and index type 3 (Month) in the Pascal file.";
   EXPECT_EQ(placedTexts(diagnostics, again.dir.path() + "/"),
             (std::vector<std::string>{
                 "aspects.tab:2: " + mismatch + " [field-type-mismatch]",
                 "aspects.tab:3: not in uhrecs.pas or uhsketch.pas or uhsack.pas: kThingSize (item.part.size) "
                 "[aspect-without-variable]",
+                "aspects.tab:5: " + weekly + " [index-type-mismatch]",
                 "uhrecs.pas:7: " + mismatch + " [field-type-mismatch]",
                 "uhsack.pas:6: not in aspects.tab: item.part.monthly[index] (object thing, field type 1 Single, "
                 "index type 3 Month) [variable-without-aspect]",
+                "uhsack.pas:7: " + weekly + " [index-type-mismatch]",
             }));
 }
 
