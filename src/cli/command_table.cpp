@@ -32,8 +32,8 @@ const FlagOption kDiff{"diff", 0,
 const FlagOption kIfChanged{
     "if-changed", 0, "leave an output whose bytes would not change untouched, with its time stamp (-v names it)"};
 const FlagOption kDiagnostics{"diagnostics", 0,
-                              "also print each finding of the report on stderr as FILE:LINE: message, by file and "
-                              "line"};
+                              "also print each finding of the report on stderr, by file and line, as FILE:LINE: "
+                              "message [rule] or in the form that --format names"};
 
 // The words of a text separated by blanks.
 std::vector<std::string> wordsOf(std::string_view text) {
