@@ -27,9 +27,11 @@ class GroupRowChecks {
     const std::size_t nextLine = pastLineEnd(lineEnd);
     // Column 1 took the line end: column 2 is the first column of the next line.
     const bool oneColumn = place.secondStart >= nextLine;
-    const int line = lines_.lineAt(place.start);
     bool blank = true;
     for (std::size_t i = place.start; i < lineEnd && blank; ++i) blank = bytes[i] == ' ' || bytes[i] == '\t';
+    // A row of three columns or more ends with its line: most rows.
+    if (!blank && !oneColumn && place.end <= nextLine) return;
+    const int line = lines_.lineAt(place.start);
     // Where the identifier comes from, when another line gives it.
     const std::string taken = oneColumn && place.secondStart < text.end()
                                   ? ", whose identifier, " + quoted(row.fieldIDName) +
