@@ -27,15 +27,15 @@ ColumnPlace columnPlace(const FileText& text, int column, std::size_t start, std
   }
 }
 
-std::size_t lineStartAfter(const FileText& text, std::size_t from, int line) {
+std::size_t nextLineStart(const FileText& text, std::size_t from) {
   const char* const bytes = text.data();
-  int at = text.lineAt(from);
-  std::size_t i = from;
-  for (; i < text.end() && at <= line; ++i)
-    if (endsCountedLine(bytes, i)) ++at;
-  // A line feed right after a carriage return belongs to its line end.
-  if (i > 0 && i < text.end() && bytes[i - 1] == '\r' && bytes[i] == '\n') ++i;
-  return i;
+  for (std::size_t i = from; i < text.end(); ++i) {
+    if (!endsCountedLine(bytes, i)) continue;
+    // A line feed right after a carriage return belongs to its line end.
+    if (bytes[i] == '\r' && i + 1 < text.end() && bytes[i + 1] == '\n') ++i;
+    return i + 1;
+  }
+  return text.end();
 }
 
 std::string_view storeAspectName(std::string_view name, TextArena& texts) {

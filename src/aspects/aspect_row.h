@@ -56,9 +56,11 @@ struct NoRowWatch {
   bool wants(int /*column*/) const { return false; }
   void column(const ColumnPlace&) {}
   void row(const HbAspect&, const RowPlace&) {}
-  // True to drop the row that raised error and read on from the line after
-  // the error's line.
-  bool resumesAfter(const Error&) { return false; }
+  // True to drop the row that starts at rowStart and raised error, and read
+  // on from next: the start of the line after the one the row starts in (so
+  // a row whose reading ran on into the next lines leaves them to be read as
+  // rows of their own), which the watch may move further on.
+  bool resumesAfter(const Error&, std::size_t /*rowStart*/, std::size_t& /*next*/) { return false; }
 };
 
 // The display name as stored: apostrophes doubled, cut to 80 characters
@@ -72,9 +74,9 @@ ColumnPlace columnPlace(const FileText& text, int column, std::size_t start, std
 inline std::string_view columnBytes(const FileText& text, const ColumnPlace& place) {
   return std::string_view(text.data() + place.start, place.end - place.start);
 }
-// Where the line after line starts (the end of the text if there is none),
-// found from from, a place at or before that line's end.
-std::size_t lineStartAfter(const FileText& text, std::size_t from, int line);
+// Where the line after the one that holds from starts, as lines are counted
+// (the end of the text if there is none).
+std::size_t nextLineStart(const FileText& text, std::size_t from);
 
 // Reads the row at the cursor into record, with fieldID; its texts that
 // reading makes are kept by table. Tells watch each column it reads. The
@@ -157,9 +159,11 @@ void readAspectRows(TextReader& f, AspectList& list, std::string_view decimalSep
         try {
           lastColumn = readAspectRow(row, record, fieldID, *table, watch);
         } catch (const Error& e) {
-          if (!watch.resumesAfter(e)) throw;
+          const std::size_t lineAfter = nextLineStart(row.file(), rowStart);
+          std::size_t next = lineAfter;
+          if (!watch.resumesAfter(e, rowStart, next)) throw;
           table->removeLast();
-          row.moveTo(lineStartAfter(row.file(), rowStart, e.line()));
+          row.moveTo(std::max(next, lineAfter));
           continue;
         }
       } else {

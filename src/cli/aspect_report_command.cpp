@@ -3,8 +3,10 @@
 // uhsack.pas in the working directory).
 #include "app/record_lists.h"
 #include "cli/command_arguments.h"
+#include "cli/findings_output.h"
 #include "cli/job_run.h"
 #include "reports/aspect_report.h"
+#include "reports/report_rules.h"
 
 namespace mervox::cli {
 
@@ -15,7 +17,7 @@ int runAspectReport(const AspectReportArguments& arguments) {
                           InputFile::at(arguments.uhsack)};
   JobRun run(arguments.verbose, arguments.outputDir, diskFiles(), arguments);
   RecordLists lists;
-  return runReport(run, arguments.diagnostics, arguments,
+  return runReport(run, {arguments.diagnostics, formNamed(arguments.format), aspectReportRules()}, arguments,
                    [&](Session& session) { generateAspectReport(session, lists, inputs); });
 }
 

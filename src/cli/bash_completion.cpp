@@ -97,6 +97,8 @@ std::string completionOf(ValueKind value, const std::string& commandNames) {
     case ValueKind::folder:
     case ValueKind::outputFolder: return "_mervox_cli_paths -d";
     case ValueKind::command: return "_mervox_cli_words \"" + commandNames + "\"";
+    case ValueKind::choice:
+    case ValueKind::choiceList:
     case ValueKind::none: break;
   }
   return ":";
@@ -127,7 +129,13 @@ std::string bashCompletion() {
     if (option->value == ValueKind::none) continue;
     std::string name = std::string("--") + option->name;
     valueOptions += std::string(valueOptions.empty() ? "" : "|") + name;
-    optionValues += "            " + name + ") " + completionOf(option->value, commandNames) + "; return ;;\n";
+    std::string completion = completionOf(option->value, commandNames);
+    if (option->choices != nullptr) {
+      std::string words;
+      for (const std::string& word : option->choices()) words += (words.empty() ? "" : " ") + word;
+      completion = "_mervox_cli_words \"" + words + "\"";
+    }
+    optionValues += "            " + name + ") " + completion + "; return ;;\n";
   }
   std::string script(kScript);
   replace(script, "@VERSION@", MERVOX_VERSION);

@@ -49,6 +49,11 @@ void StatusAndErrorOutput::line(const std::string& text) {
   std::fflush(stderr);
 }
 
+void StatusAndErrorOutput::text(std::string_view text) {
+  settle();
+  std::fwrite(text.data(), 1, text.size(), stderr);
+}
+
 void CliMessages::show(const std::string&, const std::string& text) { err_.line("mervox-cli: " + text); }
 
 }  // namespace mervox::cli

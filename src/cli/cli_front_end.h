@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <string>
+#include <string_view>
 
 #include "app/front_end.h"
 
@@ -25,6 +26,8 @@ class StatusAndErrorOutput {
   void status(const std::string& text);
   // A line of its own, after the live status line is erased.
   void line(const std::string& text);
+  // Text as it is (lines and their ends), after the live status line is erased.
+  void text(std::string_view text);
   // Erases the live status line, if one is shown.
   void settle();
 

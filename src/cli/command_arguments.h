@@ -29,6 +29,7 @@ struct AspectReportArguments : OutputFields {
   std::string aspects;
   std::string outputDir;
   bool diagnostics = false;
+  std::string format;                    // of the findings: gcc, json, sarif or github
   std::string uhrecs, uhsketch, uhsack;  // the three Pascal sources
 };
 
@@ -37,6 +38,7 @@ struct GroupReportArguments : OutputFields {
   std::string groups;
   std::string outputDir;
   bool diagnostics = false;
+  std::string format;
 };
 
 struct ComponentHintsArguments : OutputFields {
@@ -56,7 +58,11 @@ struct HelpFileArguments : OutputFields {
 
 struct LintArguments {
   bool verbose = false;
+  bool quiet = false;  // nothing printed when there is nothing to report
   std::string aspects;
+  std::string groups;   // "": groups.tab when there is one
+  std::string format;   // gcc, json, sarif or github
+  std::string disable;  // rule names separated by commas
 };
 
 struct HelpArguments {

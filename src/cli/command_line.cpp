@@ -1,7 +1,6 @@
 #include "cli/command_line.h"
 
 #include <CLI/CLI.hpp>
-
 #include <algorithm>
 #include <cstdio>
 #include <optional>
@@ -54,7 +53,7 @@ std::string namesOf(const CommandOption& option) {
 CLI::Option* addOption(CLI::App& app, const CommandOption& option) {
   if (option.value == ValueKind::none) return app.add_flag(namesOf(option));
   return app.add_option(namesOf(option))
-      ->type_name(metavar(option.value))
+      ->type_name(metavarOf(option))
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
 }
 
@@ -75,6 +74,40 @@ std::vector<std::string> parse(CLI::App& app, const std::vector<std::string>& wo
 }
 
 std::string unrecognized(const std::string& word) { return "unrecognized option '" + word + "'"; }
+
+// "a, b or c".
+std::string listed(const std::vector<std::string>& words) {
+  std::string text;
+  for (std::size_t i = 0; i < words.size(); ++i)
+    text += (i == 0 ? "" : i + 1 == words.size() ? " or " : ", ") + words[i];
+  return text;
+}
+
+// A choice option's value is one of its choices; a list's, some of them
+// separated by commas.
+void checkChoices(const CommandOption& option, const std::string& value) {
+  if (option.choices == nullptr) return;
+  const std::vector<std::string>& choices = option.choices();
+  const std::string named = std::string("option '--") + option.name + "'";
+  if (option.value == ValueKind::choice) {
+    if (std::find(choices.begin(), choices.end(), value) == choices.end())
+      throw UsageError(named + " takes " + listed(choices) + ", not '" + value + "'");
+    return;
+  }
+  std::string_view rest = value;
+  while (true) {
+    const std::size_t comma = std::min(rest.find(','), rest.size());
+    const std::string word(rest.substr(0, comma));
+    if (word.empty()) throw UsageError(named + " takes names separated by commas, not '" + value + "'");
+    if (std::find(choices.begin(), choices.end(), word) == choices.end()) {
+      std::string message = named + ": no rule is named '" + word + "'";
+      if (auto nearest = nearestName(word, choices)) message += " (did you mean '" + *nearest + "'?)";
+      throw UsageError(message);
+    }
+    if (comma == rest.size()) return;
+    rest.remove_prefix(comma + 1);
+  }
+}
 
 // The operands as many as the command takes, none empty; its options given
 // together with the options they need.
@@ -97,6 +130,7 @@ void checkLine(const Command& command, const ParsedLine& line) {
     const bool given = line.flags.count(option) != 0 || line.values.count(option) != 0;
     if (given && option->needs != nullptr && line.flags.count(option->needs) == 0)
       throw UsageError(std::string("option '--") + option->name + "' requires --" + option->needs->name);
+    if (auto value = line.values.find(option); value != line.values.end()) checkChoices(*option, value->second);
   }
 }
 

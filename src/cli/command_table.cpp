@@ -5,6 +5,9 @@
 #include "aspects/aspect_columns.h"
 #include "cli/command_arguments.h"
 #include "cli/typed_command.h"
+#include "lint/lint_rules.h"
+#include "reports/report_rules.h"
+#include "textio/diagnostic_forms.h"
 
 namespace mervox::cli {
 
@@ -26,11 +29,54 @@ const FlagOption kDiff{"diff", 0,
                        "with --check: also print a unified diff of every output that would change, as git apply and "
                        "patch -p1 take it",
                        &kCheck};
-const FlagOption kIfChanged{"if-changed", 0,
-                            "leave an output whose bytes would not change untouched, with its time stamp (-v names it)"};
+const FlagOption kIfChanged{
+    "if-changed", 0, "leave an output whose bytes would not change untouched, with its time stamp (-v names it)"};
 const FlagOption kDiagnostics{"diagnostics", 0,
-                              "also print each finding of the report on stderr as FILE:LINE: message, by file and "
-                              "line"};
+                              "also print each finding of the report on stderr, by file and line, as FILE:LINE: "
+                              "message [rule] or in the form that --format names"};
+
+// The words of a text separated by blanks.
+std::vector<std::string> wordsOf(std::string_view text) {
+  std::vector<std::string> words;
+  while (!text.empty()) {
+    const std::size_t end = std::min(text.find(' '), text.size());
+    if (end > 0) words.emplace_back(text.substr(0, end));
+    text.remove_prefix(std::min(end + 1, text.size()));
+  }
+  return words;
+}
+
+const std::vector<std::string>& formNames() {
+  static const std::vector<std::string> names = wordsOf(kDiagnosticFormNames);
+  return names;
+}
+
+const std::vector<std::string>& lintRuleNames() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> all;
+    for (const DiagnosticRule* rule : lintRules()) all.emplace_back(rule->name);
+    return all;
+  }();
+  return names;
+}
+
+const ChoiceOption kFormat{"format",
+                           ValueKind::choice,
+                           "FORMAT",
+                           formNames,
+                           "how the findings are printed: gcc (FILE:LINE: message [rule]), json (one document), "
+                           "sarif (SARIF 2.1.0) or github (workflow commands of GitHub Actions)",
+                           "gcc"};
+const ChoiceOption kDisable{"disable",
+                            ValueKind::choiceList,
+                            "RULES",
+                            lintRuleNames,
+                            "drop the findings of these rules, named as the findings show them, separated by commas "
+                            "(such as bound-written-otherwise,text-cut-at-80)",
+                            ""};
+const ValueOption kLintGroups{"groups", ValueKind::file,
+                              "also check this groups table (default: groups.tab, when there is one)", ""};
+const FlagOption kQuiet{"quiet", 'q', "print nothing when there is nothing to report"};
 
 const char* const kReportFailed = "the job failed, or --check found findings or a report that would change";
 const char* const kOutputChanged = "the job failed, or --check found that its output would change";
@@ -57,8 +103,8 @@ std::vector<Command> makeCommands() {
        .done = kDoneGuarded,
        .failure = "the job failed, or --check found units out of date",
        .example = "mervox-cli generate-code --aspects tables/aspects.tab --output-dir src/generated"},
-      withOutputOptions<GenerateCode>({{kAspects, &GenerateCode::aspects}, {kOutputDir, &GenerateCode::outputDir}}),
-      {}, runGenerateCode));
+      withOutputOptions<GenerateCode>({{kAspects, &GenerateCode::aspects}, {kOutputDir, &GenerateCode::outputDir}}), {},
+      runGenerateCode));
   table.push_back(typedCommand<AspectReport>(
       {.name = "aspect-report",
        .summary = "compare aspects.tab with the variables declared in the aspect blocks of three Pascal sources; "
@@ -67,25 +113,28 @@ std::vector<Command> makeCommands() {
        .someOperands = "aspect-report takes either none or all three Pascal sources (UHRECS UHSKETCH UHSACK)",
        .done = kDoneGuarded,
        .failure = kReportFailed,
-       .example = "mervox-cli aspect-report src/uhrecs.pas src/uhsketch.pas src/uhsack.pas"},
+       .example = "mervox-cli aspect-report src/uhrecs.pas src/uhsketch.pas src/uhsack.pas",
+       .rules = aspectReportRules},
       withOutputOptions<AspectReport>({{kAspects, &AspectReport::aspects},
                                        {kOutputDir, &AspectReport::outputDir},
-                                       {kDiagnostics, &AspectReport::diagnostics}}),
+                                       {kDiagnostics, &AspectReport::diagnostics},
+                                       {kFormat, &AspectReport::format}}),
       {{{"UHRECS", ValueKind::file, "the first Pascal source", "uhrecs.pas"}, &AspectReport::uhrecs},
        {{"UHSKETCH", ValueKind::file, "the second Pascal source", "uhsketch.pas"}, &AspectReport::uhsketch},
        {{"UHSACK", ValueKind::file, "the third Pascal source", "uhsack.pas"}, &AspectReport::uhsack}},
       runAspectReport));
-  table.push_back(typedCommand<GroupReport>(
-      {.name = "group-report",
-       .summary = "compare aspects.tab with groups.tab; write asp_grp.txt",
-       .done = kDoneGuarded,
-       .failure = kReportFailed,
-       .example = "mervox-cli group-report --groups output/groups.tab"},
-      withOutputOptions<GroupReport>({{kAspects, &GroupReport::aspects},
-                                      {kGroups, &GroupReport::groups},
-                                      {kOutputDir, &GroupReport::outputDir},
-                                      {kDiagnostics, &GroupReport::diagnostics}}),
-      {}, runGroupReport));
+  table.push_back(typedCommand<GroupReport>({.name = "group-report",
+                                             .summary = "compare aspects.tab with groups.tab; write asp_grp.txt",
+                                             .done = kDoneGuarded,
+                                             .failure = kReportFailed,
+                                             .example = "mervox-cli group-report --groups output/groups.tab",
+                                             .rules = groupReportRules},
+                                            withOutputOptions<GroupReport>({{kAspects, &GroupReport::aspects},
+                                                                            {kGroups, &GroupReport::groups},
+                                                                            {kOutputDir, &GroupReport::outputDir},
+                                                                            {kDiagnostics, &GroupReport::diagnostics},
+                                                                            {kFormat, &GroupReport::format}}),
+                                            {}, runGroupReport));
   table.push_back(typedCommand<ComponentHintsArguments>(
       {.name = "component-hints",
        .summary = "write SOURCE_DIR/controls.tab: the components of the forms of every .pas file of SOURCE_DIR, "
@@ -124,13 +173,20 @@ std::vector<Command> makeCommands() {
       runHelpFile));
   table.push_back(typedCommand<LintArguments>(
       {.name = "lint",
-       .summary = "check aspects.tab for bounds that become 0.0, texts that loading cuts, what code generation "
-                  "stops at or Free Pascal rejects in the units, aspects that no creation procedure creates and "
-                  "UTF-16 exports; print each finding as FILE:LINE: warning: message, by line, then a summary",
-       .done = "done: the table is clean",
-       .failure = "there are findings, or the table could not be read",
-       .example = "mervox-cli lint --aspects tables/aspects.tab"},
-      {{kAspects, &LintArguments::aspects}, {kVerboseOption, &LintArguments::verbose}}, {}, runLint));
+       .summary = "check aspects.tab, and groups.tab when there is one, for what code generation stops at or Free "
+                  "Pascal rejects in the units (errors) and for what the units or the reports lose of the tables "
+                  "(warnings); print each finding as FILE:LINE: warning: message [rule], by line, then a summary",
+       .done = "done: the tables are clean",
+       .failure = "there are findings, or a table could not be read",
+       .example = "mervox-cli lint --aspects tables/aspects.tab --format sarif > lint.sarif",
+       .rules = lintRules},
+      {{kAspects, &LintArguments::aspects},
+       {kLintGroups, &LintArguments::groups},
+       {kFormat, &LintArguments::format},
+       {kDisable, &LintArguments::disable},
+       {kQuiet, &LintArguments::quiet},
+       {kVerboseOption, &LintArguments::verbose}},
+      {}, runLint));
   table.push_back(typedCommand<HelpArguments>(
       {.name = "help",
        .summary = "print the help of mervox-cli, or that of COMMAND",
@@ -182,7 +238,12 @@ const std::vector<Command>& commands() {
 
 const std::vector<const CommandOption*>& programOptions() {
   static const std::vector<const CommandOption*> options = [] {
-    std::vector<const CommandOption*> all = mergedOptions();
+    // An option that two commands have apart (lint's --groups) is listed once, by its first.
+    std::vector<const CommandOption*> all;
+    for (const CommandOption* option : mergedOptions())
+      if (std::none_of(all.begin(), all.end(),
+                       [&](const CommandOption* o) { return std::string_view(o->name) == option->name; }))
+        all.push_back(option);
     all.insert(all.end(), {&kHelpOption, &kVersionOption});
     return all;
   }();
@@ -211,10 +272,16 @@ const char* metavar(ValueKind value) {
     case ValueKind::file: return "FILE";
     case ValueKind::folder:
     case ValueKind::outputFolder: return "DIR";
+    case ValueKind::choice:
+    case ValueKind::choiceList: return "WORD";
     case ValueKind::none:
     case ValueKind::command: break;
   }
   return "";
+}
+
+const char* metavarOf(const CommandOption& option) {
+  return option.valueName != nullptr ? option.valueName : metavar(option.value);
 }
 
 }  // namespace mervox::cli

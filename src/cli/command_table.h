@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "textio/diagnostics.h"
+
 namespace mervox::cli {
 
 // What an option's value or an operand is: what the command line checks it
@@ -19,6 +21,8 @@ enum class ValueKind {
   folder,        // an input folder: a file there is a usage error, a missing folder the job's to report
   outputFolder,  // where outputs go: it must be there, and be a folder
   command,       // a command's name
+  choice,        // one of the option's choices
+  choiceList,    // some of the option's choices, separated by commas
 };
 
 struct CommandOption {
@@ -28,6 +32,9 @@ struct CommandOption {
   const char* help;            // "(default: ...)" follows from fallback
   const char* fallback;        // a value option's value when it is not given
   const CommandOption* needs;  // the option without which giving this one is a usage error; nullptr: none
+  // A choice option's: what its value is called in the help, and the words it takes.
+  const char* valueName = nullptr;
+  const std::vector<std::string>& (*choices)() = nullptr;
 };
 
 // A flag: given or not. Only flags have a short name.
@@ -40,6 +47,14 @@ struct FlagOption : CommandOption {
 struct ValueOption : CommandOption {
   constexpr ValueOption(const char* name, ValueKind value, const char* help, const char* fallback)
       : CommandOption{name, 0, value, help, fallback, nullptr} {}
+};
+
+// An option whose value is one of choices, or (ValueKind::choiceList) some of
+// them separated by commas; anything else is a usage error.
+struct ChoiceOption : CommandOption {
+  constexpr ChoiceOption(const char* name, ValueKind value, const char* valueName,
+                         const std::vector<std::string>& (*choices)(), const char* help, const char* fallback)
+      : CommandOption{name, 0, value, help, fallback, nullptr, valueName, choices} {}
 };
 
 struct Operand {
@@ -67,6 +82,8 @@ struct CommandText {
   const char* done = nullptr;     // what exit status 0 means
   const char* failure = nullptr;  // what exit status 1 means; nullptr: it has none
   const char* example = nullptr;  // one command line
+  // The kinds of finding that the command reports, which its help lists; nullptr: none.
+  const std::vector<const DiagnosticRule*>& (*rules)() = nullptr;
 };
 
 struct Command : CommandText {
@@ -92,5 +109,7 @@ const std::vector<const CommandOption*>& leadingOptions();
 std::vector<const CommandOption*> optionsOf(const Command& command);
 // "FILE", "DIR" or "" for a flag.
 const char* metavar(ValueKind value);
+// What the option's value is called in the help: its own name, or its kind's.
+const char* metavarOf(const CommandOption& option);
 
 }  // namespace mervox::cli

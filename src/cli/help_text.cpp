@@ -6,9 +6,10 @@
 namespace mervox::cli {
 namespace {
 
-constexpr std::size_t kWidth = 79;   // no line of the help is longer, but for a long word
-constexpr std::size_t kColumn = 24;  // where the text of an entry starts
+constexpr std::size_t kWidth = 79;        // no line of the help is longer, but for a long word
+constexpr std::size_t kColumn = 24;       // where the text of an entry starts
 constexpr std::size_t kStatusColumn = 5;  // where the meaning of an exit status starts
+constexpr std::size_t kRuleColumn = 31;   // where the meaning of a rule starts
 
 // Appends text, its words wrapped at kWidth; the first line goes on from
 // column `at`, the others start at column `indent`.
@@ -62,7 +63,7 @@ std::string optionTerm(const CommandOption& option) {
   term += option.name;
   if (option.value != ValueKind::none) {
     term += ' ';
-    term += metavar(option.value);
+    term += metavarOf(option);
   }
   return term;
 }
@@ -106,7 +107,7 @@ std::string usage(const Command& command) {
     text += option->shortName != 0 ? std::string{'-', option->shortName} : std::string("--") + option->name;
     if (option->value != ValueKind::none) {
       text += ' ';
-      text += metavar(option->value);
+      text += metavarOf(*option);
     }
     text += ']';
   }
@@ -151,6 +152,12 @@ std::string commandHelp(const Command& command) {
       appendEntry(out, operand.name, withFallback(operand.help, operand.fallback));
   }
   appendOptions(out, optionsOf(command));
+  if (command.rules != nullptr) {
+    out += "\nFindings, by the names of their rules:\n";
+    for (const DiagnosticRule* rule : command.rules())
+      appendEntry(out, rule->name, "(" + std::string(severityName(rule->severity)) + ") " + std::string(rule->summary),
+                  kRuleColumn);
+  }
   appendEnd(out, command.done, command.failure, command.example);
   return out;
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "aspects/decimal_separator.h"
+#include "cli/findings_output.h"
 #include "textio/paths.h"
 #include "textio/unified_diff.h"
 
@@ -43,8 +44,7 @@ std::string errorLine(const Error& error) {
 }
 
 FileLayer& JobRun::layerFor(FileLayer& disk, const OutputOptions& outputs, std::unique_ptr<CheckedOutputs>& checked,
-                            std::unique_ptr<ChangedOnlyFiles>& changedOnly, StatusAndErrorOutput& err,
-                            bool verbose) {
+                            std::unique_ptr<ChangedOnlyFiles>& changedOnly, StatusAndErrorOutput& err, bool verbose) {
   if (outputs.check) {
     checked = std::make_unique<CheckedOutputs>(disk);
     return *checked;
@@ -99,18 +99,22 @@ bool JobRun::printChangedOutputs(const std::function<std::string(const std::stri
   return !changed.empty();
 }
 
-void JobRun::printDiagnostics(const DiagnosticList& diagnostics) {
-  for (const Diagnostic& diagnostic : diagnostics.sorted()) err_.line(placed(diagnostic));
+void JobRun::printDiagnostics(const DiagnosticList& diagnostics, DiagnosticForm form,
+                              const std::vector<const DiagnosticRule*>& rules) {
+  // The reports' findings in gcc's form have no severity: they are all warnings.
+  writeFindings(diagnostics.sorted(), {form, false, mervoxTool(rules), {}},
+                [this](std::string_view piece) { err_.text(piece); });
+  std::fflush(stderr);
 }
 
-int runReport(JobRun& run, bool diagnostics, const OutputOptions& outputs,
+int runReport(JobRun& run, const ReportFindings& reported, const OutputOptions& outputs,
               const std::function<void(Session&)>& report) {
-  if (!outputs.check && !diagnostics) return run.run(report);
+  if (!outputs.check && !reported.diagnostics) return run.run(report);
   DiagnosticList findings;
   run.session().noteFindingsIn(&findings);
   const int status = run.run(report);
   if (status != kDone) return status;
-  run.printDiagnostics(findings);
+  run.printDiagnostics(findings, reported.form, reported.rules);
   if (!outputs.check) return kDone;
   // The report by its bare name, as generate-code names its units.
   const bool changed = run.printChangedOutputs([](const std::string& path) { return fileNameOf(path); });

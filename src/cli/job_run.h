@@ -9,6 +9,7 @@
 #include "cli/cli_front_end.h"
 #include "cli/command_arguments.h"
 #include "cli/usage_error.h"
+#include "textio/diagnostic_forms.h"
 #include "textio/diagnostics.h"
 #include "textio/error.h"
 #include "textio/output_capture.h"
@@ -37,8 +38,10 @@ class JobRun {
   // ("--- a/PATH", "+++ b/PATH", /dev/null for the missing file). Whether
   // any differs; without --check, false.
   bool printChangedOutputs(const std::function<std::string(const std::string& path)>& name);
-  // Prints every finding on stderr as FILE:LINE: TEXT, in order.
-  void printDiagnostics(const DiagnosticList& diagnostics);
+  // Prints every finding on stderr, in order, in form: as FILE:LINE: TEXT
+  // [RULE], or in the other forms (rules: those the findings can be of).
+  void printDiagnostics(const DiagnosticList& diagnostics, DiagnosticForm form,
+                        const std::vector<const DiagnosticRule*>& rules);
 
  private:
   static FileLayer& layerFor(FileLayer& disk, const OutputOptions& outputs, std::unique_ptr<CheckedOutputs>& checked,
@@ -55,10 +58,19 @@ class JobRun {
   Session session_;
 };
 
+// How a report prints its findings: with --diagnostics (or --check), in form,
+// the findings being of rules.
+struct ReportFindings {
+  bool diagnostics = false;
+  DiagnosticForm form = DiagnosticForm::gcc;
+  const std::vector<const DiagnosticRule*>& rules;
+};
+
 // Runs a report: plain, or (with --diagnostics or --check) with a session
 // that takes its findings, which are printed on stderr when it succeeds.
 // With --check the exit status is 1 when there are findings or the report
 // file would change (its name printed, and with --diff how it would change).
-int runReport(JobRun& run, bool diagnostics, const OutputOptions& outputs, const std::function<void(Session&)>& report);
+int runReport(JobRun& run, const ReportFindings& findings, const OutputOptions& outputs,
+              const std::function<void(Session&)>& report);
 
 }  // namespace mervox::cli

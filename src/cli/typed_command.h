@@ -19,6 +19,7 @@ class OptionField {
  public:
   OptionField(const FlagOption& option, bool Fields::*flag) : option_(&option), flag_(flag) {}
   OptionField(const ValueOption& option, std::string Fields::*text) : option_(&option), text_(text) {}
+  OptionField(const ChoiceOption& option, std::string Fields::*text) : option_(&option), text_(text) {}
 
   const CommandOption* option() const { return option_; }
   void fill(const ParsedLine& line, Fields& fields) const {

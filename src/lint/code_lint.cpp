@@ -2,12 +2,12 @@
 
 #include <array>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
+#include "aspects/name_index.h"
 #include "aspects/object_types.h"
 #include "aspects/transfer_types.h"
-#include "textio/ascii_case.h"
+#include "lint/lint_rules.h"
 #include "textio/line_index.h"
 
 namespace mervox {
@@ -25,9 +25,11 @@ class Places {
       : aspects_(aspects), file_(std::move(file)), findings_(findings) {}
   const std::shared_ptr<const FileText>& file() const { return file_; }
   std::size_t rowStart(std::size_t i) const { return aspects_.tableOf(i).rowStart(aspects_.indexOf(i)); }
-  void add(std::size_t i, std::string text) { findings_.add(file(), rowStart(i), std::move(text)); }
+  void add(std::size_t i, const DiagnosticRule& rule, std::string text) {
+    findings_.add(file(), rowStart(i), rule, std::move(text));
+  }
   // For the whole table: at its header.
-  void addForTable(std::string text) { findings_.add(file(), 0, std::move(text)); }
+  void addForTable(const DiagnosticRule& rule, std::string text) { findings_.add(file(), 0, rule, std::move(text)); }
   // "line N" of record i, for texts that name another row.
   std::string lineOf(std::size_t i) {
     if (!lines_) lines_.emplace(*file());
@@ -65,57 +67,76 @@ std::string markerList() {
 }
 
 // The transfer procedures: where generation stops, and the runs that fpc rejects.
-void checkTransferRuns(const TypedAspectList& typed, Places& places) {
+void checkTransferRuns(const TypedAspectList& typed, Places& places, const DroppedRows& dropped) {
   std::vector<Run> runs;
   std::int16_t previous = kUndefinedObject;
   for (std::size_t i = 0; i < typed.size(); ++i) {
     const std::int16_t type = typed[i].objectType;
     if (type != previous) {
       if (type == kUndefinedObject) {
-        places.add(i, named(typed[i]) + " holds none of " + markerList() +
-                          ", and follows aspects that do: code generation stops here with "
-                          "\"writeFunctionHeaderForObjectType: no object type\"");
+        places.add(i, kObjectTypeMissingRule,
+                   named(typed[i]) + " holds none of " + markerList() +
+                       ", and follows aspects that do: code generation stops here with "
+                       "\"writeFunctionHeaderForObjectType: no object type\"");
       } else {
         for (const Run& run : runs)
           if (run.objectType == type) {
-            places.add(i, "the " + std::string(objectTypeName(type)) + " aspects stand in more than one run (the "
-                          "first starts at " + places.lineOf(run.first) + "): " + transferProcedure(type) +
-                          " is written twice, which fpc rejects");
+            places.add(i, kTypeInTwoRunsRule,
+                       "the " + std::string(objectTypeName(type)) +
+                           " aspects stand in more than one run (the "
+                           "first starts at " +
+                           places.lineOf(run.first) + "): " + transferProcedure(type) +
+                           " is written twice, which fpc rejects");
             break;
           }
         runs.push_back({type, i});
       }
       previous = type;
     }
-    // Aspects of no object type before every other aspect get no transfer entry.
-    if (runs.empty()) continue;
+    // Aspects of no object type before every other aspect get no transfer
+    // entry, and no creation procedure takes them.
+    if (runs.empty()) {
+      places.add(i, kLeadingObjectTypeMissingRule,
+                 named(typed[i]) + " holds none of " + markerList() +
+                     ": it gets its constant in ugenkeys.pas, but "
+                     "no transfer entry, and no creation procedure creates it");
+      continue;
+    }
     const std::int16_t transfer = typed[i].aspect->transferType;
     if (transfer != kNoTransfer && !hasTransferEntry(transfer))
-      places.add(i, "transfer type " + std::to_string(transfer) + " is none of 1 to 7 and 100: code generation "
-                    "stops here with \"writeTransferFieldLineForAspect: transfer type zero\"");
+      places.add(i, kTransferTypeUnknownRule,
+                 "transfer type " + std::to_string(transfer) +
+                     " is none of 1 to 7 and 100: code generation "
+                     "stops here with \"writeTransferFieldLineForAspect: transfer type zero\"");
     if (transfer != kNoTransfer && type != kUndefinedObject) runs.back().hasEntry = true;
   }
   if (typed.empty()) {
-    places.addForTable("the table has no aspects: ugenkeys.pas then has no transfer procedure, which fpc rejects");
+    if (dropped.count == 0)
+      places.addForTable(kNoAspectsRule,
+                         "the table has no aspects: ugenkeys.pas then has no transfer procedure, which fpc rejects");
     return;
   }
   if (runs.empty()) {
-    places.addForTable("no aspect has an object type: ugenkeys.pas then has no transfer procedure, which fpc "
-                       "rejects");
+    if ((dropped.objectTypes & ~std::uint32_t{1}) == 0)
+      places.addForTable(kNoAspectsRule,
+                         "no aspect has an object type: ugenkeys.pas then has no transfer procedure, which fpc "
+                         "rejects");
     return;
   }
   for (const Run& run : runs)
     if (!run.hasEntry && run.objectType != kUndefinedObject)
-      places.add(run.first, "every aspect of this run of " + std::string(objectTypeName(run.objectType)) +
-                                " aspects has transfer type 100: " + transferProcedure(run.objectType) +
-                                " gets an empty case, which fpc rejects");
+      places.add(run.first, kEmptyTransferCaseRule,
+                 "every aspect of this run of " + std::string(objectTypeName(run.objectType)) +
+                     " aspects has transfer type 100: " + transferProcedure(run.objectType) +
+                     " gets an empty case, which fpc rejects");
   for (std::int16_t declared : kDeclaredTransfers) {
     bool found = false;
     for (const Run& run : runs) found = found || run.objectType == declared;
-    if (!found)
-      places.addForTable("the table has no " + std::string(objectTypeName(declared)) + " aspect: the interface "
-                         "declares " + transferProcedure(declared) + " all the same, and fpc rejects it without "
-                         "its body (forward declaration not solved)");
+    if (!found && !dropped.has(declared))
+      places.addForTable(kDeclaredTransferMissingRule,
+                         "the table has no " + std::string(objectTypeName(declared)) +
+                             " aspect: the interface declares " + transferProcedure(declared) +
+                             " all the same, and fpc rejects it without its body (forward declaration not solved)");
   }
 }
 
@@ -131,27 +152,32 @@ bool isIdentifier(std::string_view name) {
 // The constants: every identifier once, whatever its capitals (Pascal does
 // not tell them apart), and kPlantZZDrawFirstField beside the drawing plant's.
 void checkConstants(const TypedAspectList& typed, Places& places) {
-  std::unordered_map<std::string, std::size_t> first;
-  first.reserve(typed.size());
+  // A name that is no identifier holds a character that none has, so it
+  // shares its folded name with no identifier.
+  const auto byName =
+      indexByName<NameIgnoringCase>(typed.size(), [&](std::size_t i) { return typed[i].aspect->fieldIDName; });
   bool drawingPlant = false;
   for (const TypedAspect& aspect : typed) drawingPlant = drawingPlant || aspect.objectType == kDrawingPlantObject;
   for (std::size_t i = 0; i < typed.size(); ++i) {
     const std::string_view name = typed[i].aspect->fieldIDName;
     if (!isIdentifier(name)) {
-      places.add(i, "\"" + std::string(name) + "\" is not a Pascal identifier: its constant, which fpc rejects");
+      places.add(i, kNotAnIdentifierRule,
+                 "\"" + std::string(name) + "\" is not a Pascal identifier: its constant, which fpc rejects");
       continue;
     }
-    const std::string key = lowerAscii(name);
-    if (drawingPlant && key == "kplantzzdrawfirstfield") {
-      places.add(i, named(typed[i]) + " is the constant that the drawing plant's aspects open with: a duplicate "
-                                      "identifier, which fpc rejects");
+    if (drawingPlant && NameIgnoringCase::equal(name, "kPlantZZDrawFirstField")) {
+      places.add(i, kDuplicateIdentifierRule,
+                 named(typed[i]) +
+                     " is the constant that the drawing plant's aspects open with: a duplicate "
+                     "identifier, which fpc rejects");
       continue;
     }
-    auto [it, added] = first.emplace(key, i);
-    if (!added)
-      places.add(i, named(typed[i]) + " repeats the identifier at " + places.lineOf(it->second) +
-                        " (Pascal does not tell capitals from small letters): a duplicate identifier, which fpc "
-                        "rejects");
+    const std::size_t first = byName.first(name);
+    if (first != i)
+      places.add(i, kDuplicateIdentifierRule,
+                 named(typed[i]) + " repeats the identifier at " + places.lineOf(first) +
+                     " (Pascal does not tell capitals from small letters): a duplicate identifier, which fpc "
+                     "rejects");
   }
 }
 
@@ -177,23 +203,28 @@ void checkCreations(const TypedAspectList& typed, Places& places) {
       if (c.count++ == 0) c.first = i;
     }
     if (type == kPlantObject && offset > kPartTwoLastOffset)
-      places.add(i, "plant aspect " + named(typed[i]) + " stands at offset " + std::to_string(offset) +
-                        " from the first plant aspect: no creation procedure creates it (the plant's two take the "
-                        "offsets 0 to " + std::to_string(kPartTwoLastOffset) + ")");
+      places.add(i, kPlantAspectNotCreatedRule,
+                 "plant aspect " + named(typed[i]) + " stands at offset " + std::to_string(offset) +
+                     " from the first plant aspect: no creation procedure creates it (the plant's two take the "
+                     "offsets 0 to " +
+                     std::to_string(kPartTwoLastOffset) + ")");
   }
   for (const Count& c : counts)
     if (c.count >= kMostAspectsInACreation)
-      places.add(c.first, createAspectsProcedureName(c.objectType, c.partNumber) + " creates " +
-                              std::to_string(c.count) + " aspects: fpc rejects a procedure of about 3400 as too "
-                              "complex (this warning starts at " + std::to_string(kMostAspectsInACreation) + ")");
+      places.add(c.first, kProcedureTooComplexRule,
+                 createAspectsProcedureName(c.objectType, c.partNumber) + " creates " + std::to_string(c.count) +
+                     " aspects: fpc rejects a procedure of about 3400 as too "
+                     "complex (this warning starts at " +
+                     std::to_string(kMostAspectsInACreation) + ")");
 }
 
 }  // namespace
 
-void lintGeneratedCode(const AspectList& aspects, std::shared_ptr<const FileText> file, DiagnosticList& findings) {
+void lintGeneratedCode(const AspectList& aspects, std::shared_ptr<const FileText> file, DiagnosticList& findings,
+                       const DroppedRows& dropped) {
   const TypedAspectList typed = typedAspects(aspects);
   Places places(aspects, std::move(file), findings);
-  checkTransferRuns(typed, places);
+  checkTransferRuns(typed, places, dropped);
   checkConstants(typed, places);
   checkCreations(typed, places);
 }

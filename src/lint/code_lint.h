@@ -3,6 +3,9 @@
 // aspects that no creation procedure creates.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+
 #include "aspects/aspect_list.h"
 #include "textio/diagnostics.h"
 
@@ -12,7 +15,17 @@ namespace mervox {
 // complex; from this many on the linter warns.
 inline constexpr std::size_t kMostAspectsInACreation = 3000;
 
+// The rows that the reading dropped after errors: the table holds them,
+// though the aspects read do not. A finding that a type has no aspect (or the
+// table none) would not hold once they read.
+struct DroppedRows {
+  std::size_t count = 0;
+  std::uint32_t objectTypes = 0;  // bit t: the field ID of a dropped row holds the marker of type t
+  bool has(int objectType) const { return ((objectTypes >> objectType) & 1) != 0; }
+};
+
 // Adds the findings about the units that aspects, loaded from file, give.
-void lintGeneratedCode(const AspectList& aspects, std::shared_ptr<const FileText> file, DiagnosticList& findings);
+void lintGeneratedCode(const AspectList& aspects, std::shared_ptr<const FileText> file, DiagnosticList& findings,
+                       const DroppedRows& dropped = {});
 
 }  // namespace mervox

@@ -1,16 +1,24 @@
 #include "lint/lint_job.h"
 
 #include "app/session.h"
+#include "lint/groups_lint.h"
 #include "lint/table_lint.h"
 
 namespace mervox {
 
-void lintAspectsFile(Session& session, AspectList& aspectList, const std::string& path, DiagnosticList& findings) {
+LintCounts lintTables(Session& session, AspectList& aspectList, const LintInputs& inputs, DiagnosticList& findings) {
+  LintCounts counts;
   session.setStatus("Starting...");
   session.setStatus("Loading aspects from tab file...");
-  TextReader f = TextReader::open(session.files(), path);
+  TextReader aspects = TextReader::open(session.files(), inputs.aspects);
   session.setStatus("Checking the table...");
-  lintAspectsTable(std::move(f), aspectList, session.decimalSeparator(), findings);
+  counts.aspectRows = lintAspectsTable(std::move(aspects), aspectList, session.decimalSeparator(), findings);
+  if (inputs.groups.empty()) return counts;
+  session.setStatus("Loading aspects from groups file...");
+  TextReader groups = TextReader::open(session.files(), inputs.groups);
+  session.setStatus("Checking the groups table...");
+  counts.groupRows = lintGroupsTable(std::move(groups), findings);
+  return counts;
 }
 
 }  // namespace mervox

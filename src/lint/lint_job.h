@@ -1,7 +1,10 @@
-// The lint job: the aspects table read as code generation reads it, and
-// every finding of the linter about it.
+// The lint job: the aspects table read as code generation reads it, and the
+// groups table as the group report reads it, with every finding of the
+// linter about them.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 
 #include "textio/diagnostics.h"
@@ -11,9 +14,22 @@ namespace mervox {
 class AspectList;
 class Session;
 
-// Shows "Starting..." and "Loading aspects from tab file...", reads the table
-// at path into aspectList, shows "Checking the table..." and adds the
-// findings to findings. Errors that stop the reading are raised with their places.
-void lintAspectsFile(Session& session, AspectList& aspectList, const std::string& path, DiagnosticList& findings);
+struct LintInputs {
+  std::string aspects;
+  std::string groups;  // empty: the groups table is not read
+};
+
+// The rows that lint read of each table.
+struct LintCounts {
+  std::size_t aspectRows = 0;
+  std::optional<std::size_t> groupRows;  // nullopt: not read
+};
+
+// Shows "Starting..." and "Loading aspects from tab file...", reads the
+// aspects table into aspectList, shows "Checking the table..." and adds its
+// findings to findings; then, when a groups table is given, shows "Loading
+// aspects from groups file..." and "Checking the groups table..." and adds
+// its findings. The tables that cannot be read raise their errors.
+LintCounts lintTables(Session& session, AspectList& aspectList, const LintInputs& inputs, DiagnosticList& findings);
 
 }  // namespace mervox

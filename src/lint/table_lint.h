@@ -1,11 +1,11 @@
 // The linter of aspects.tab: what makes the table load into something other
-// than what it says (a bound that does not convert, a text that loading cuts,
-// a UTF-16 export), and what makes the generated units fail: the code
-// generator stopping, or Free Pascal rejecting them.
+// than what it says (a missing header, a Ctrl-Z before the end, a bound, an
+// integer or a text that loading changes, a row of too few or too many
+// columns, a UTF-16 export), where code generation stops, and what makes
+// Free Pascal reject the generated units.
 #pragma once
 
-#include <optional>
-#include <string>
+#include <cstddef>
 #include <string_view>
 
 #include "aspects/aspect_list.h"
@@ -14,17 +14,14 @@
 
 namespace mervox {
 
-// What the bytes are when they are no 8-bit text: a UTF-16 export (with its
-// byte-order mark, or with a NUL in every other byte), as a finding's text
-// that says how to export instead; nullopt for 8-bit text.
-std::optional<std::string> notEightBitText(std::string_view bytes);
-
 // Reads the table of f from its start, as code generation does, into aspects
-// (emptied first) and adds every finding to findings. A table that is no
-// 8-bit text gives that one finding and is not read. Errors that stop the
-// reading are raised as the loader raises them, with their places.
+// (emptied first), and adds every finding to findings. Where the reading
+// stops, that is an error finding at the row, and the reading goes on from
+// the next line without the row; so every such row is named. A table that
+// is no 8-bit text gives that one finding and is not read.
 // decimalSeparator: the one that the bounds of set 0 are read with.
-void lintAspectsTable(TextReader f, AspectList& aspects, std::string_view decimalSeparator,
-                      DiagnosticList& findings);
+// The rows read, those dropped after errors among them.
+std::size_t lintAspectsTable(TextReader f, AspectList& aspects, std::string_view decimalSeparator,
+                             DiagnosticList& findings);
 
 }  // namespace mervox

@@ -9,6 +9,7 @@
 #include "aspects/name_index.h"
 #include "reports/pascal_variables.h"
 #include "reports/progress_status.h"
+#include "reports/report_rules.h"
 #include "textio/diagnostics.h"
 #include "textio/error.h"
 #include "textio/paths.h"
@@ -47,9 +48,10 @@ void putTypeLine(FormattedText& line, const HbAspect& aspect, std::string_view k
 }
 
 // A finding at the row (or declaration) of entry i of list.
-void addAt(DiagnosticList* diagnostics, const AspectList& list, std::size_t i, std::string text) {
+void addAt(DiagnosticList* diagnostics, const AspectList& list, std::size_t i, const DiagnosticRule& rule,
+           std::string text) {
   const AspectTable& table = list.tableOf(i);
-  diagnostics->add(table.text(), table.rowStart(list.indexOf(i)), std::move(text));
+  diagnostics->add(table.text(), table.rowStart(list.indexOf(i)), rule, std::move(text));
 }
 
 // The records of aspectList and variableList that matched, by position.
@@ -93,20 +95,20 @@ Matches compare(Session& session, RecordLists& lists, TextWriter& out, Diagnosti
       matches.variables[i] = true;
       // A mismatch is written to the report and, with diagnostics, named at both places.
       auto mismatch = [&](std::string_view kind, std::int16_t aspectCode, std::int16_t variableCode,
-                          const char* (*nameOf)(std::int16_t)) {
+                          const char* (*nameOf)(std::int16_t), const DiagnosticRule& rule) {
         char text[kLineMax];
         FormattedText typeLine(text, kLineMax);
         putTypeLine(typeLine, aspect, kind, aspectCode, variableCode, nameOf);
         const std::string_view line = typeLine.text();
         out.writeLine(line);
         if (!diagnostics) return;
-        addAt(diagnostics, aspects, a, std::string(line));
-        addAt(diagnostics, variables, i, std::string(line));
+        addAt(diagnostics, aspects, a, rule, std::string(line));
+        addAt(diagnostics, variables, i, rule, std::string(line));
       };
       if (aspect.fieldType != variable.fieldType)
-        mismatch("field", aspect.fieldType, variable.fieldType, fieldTypeName);
+        mismatch("field", aspect.fieldType, variable.fieldType, fieldTypeName, kFieldTypeMismatchRule);
       if (aspect.indexType != variable.indexType)
-        mismatch("index", aspect.indexType, variable.indexType, indexTypeName);
+        mismatch("index", aspect.indexType, variable.indexType, indexTypeName, kIndexTypeMismatchRule);
     }
   }
   return matches;
@@ -137,7 +139,7 @@ void addLeftovers(const RecordLists& lists, DiagnosticList& diagnostics) {
   const AspectList& aspects = lists.aspectList;
   for (std::size_t a = 0; a < aspects.size(); ++a) {
     const HbAspect& aspect = aspects[a];
-    addAt(&diagnostics, aspects, a,
+    addAt(&diagnostics, aspects, a, kAspectWithoutVariableRule,
           "not in uhrecs.pas or uhsketch.pas or uhsack.pas: " + std::string(aspect.fieldIDName) + " (" +
               std::string(aspect.fieldAccess) + ")");
   }
@@ -151,7 +153,7 @@ void addLeftovers(const RecordLists& lists, DiagnosticList& diagnostics) {
     line.append(", index type ");
     appendTypeCode(line, variable.indexType, indexTypeName);
     line += ')';
-    addAt(&diagnostics, variables, v, line);
+    addAt(&diagnostics, variables, v, kVariableWithoutAspectRule, line);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "aspects/name_index.h"
 #include "reports/groups_table.h"
 #include "reports/progress_status.h"
+#include "reports/report_rules.h"
 #include "textio/diagnostics.h"
 #include "textio/text_writer.h"
 
@@ -35,7 +36,8 @@ void checkAspects(Session& session, RecordLists& lists, TextWriter& out, Diagnos
       out.writeLine(id);
       if (diagnostics) {
         const AspectTable& table = aspects.tableOf(i);
-        diagnostics->add(table.text(), table.rowStart(aspects.indexOf(i)), "not in groups.tab: " + std::string(id));
+        diagnostics->add(table.text(), table.rowStart(aspects.indexOf(i)), kAspectNotInGroupsRule,
+                         "not in groups.tab: " + std::string(id));
       }
       continue;
     }
@@ -57,9 +59,10 @@ void writeRows(TextWriter& out, const GroupList& rows, bool GroupRow::*mark, boo
 void addGroupRows(const GroupList& rows, DiagnosticList& diagnostics) {
   for (const GroupRow& row : rows) {
     if (!row.matched)
-      diagnostics.add(rows.text(), row.rowStart, "not in aspects.tab: " + std::string(row.fieldIDName));
+      diagnostics.add(rows.text(), row.rowStart, kGroupRowNotInAspectsRule,
+                      "not in aspects.tab: " + std::string(row.fieldIDName));
     if (row.matchedTwice)
-      diagnostics.add(rows.text(), row.rowStart,
+      diagnostics.add(rows.text(), row.rowStart, kGroupRowMatchedTwiceRule,
                       "in groups.tab twice (matched by two or more aspects): " + std::string(row.fieldIDName));
   }
 }

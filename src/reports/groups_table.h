@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "aspects/group_list.h"
+#include "aspects/group_rows.h"
 #include "textio/text_reader.h"
 
 namespace mervox {
@@ -13,15 +14,8 @@ namespace mervox {
 class InputFile;
 class Session;
 
-// The name by which identifiers are matched, as a view into s: the part
-// before the only underscore; the whole identifier when it holds none, or two
-// or more.
-std::string_view cutAtSingleUnderscore(std::string_view s);
-
-// Reads the rows of an open groups table (after its header) into list, which
-// it empties first: of each row only column 2, as fieldIDName; the rest of
-// the line is skipped.
-void readGroupRows(TextReader& f, GroupList& list);
+// The rows themselves are read by readGroupRows (aspects/group_rows.h), which
+// the linter reads them with too.
 
 // Finds groups.tab (the file given; else output/groups.tab beside the
 // executable, or by the dialog) and reloads groupList from it. False when the

@@ -24,9 +24,16 @@ FileText::FileText(std::string path, FileBuffer bytes, std::size_t length)
 int FileText::lineAt(std::size_t pos) const {
   pos = std::min(pos, length_);
   const char* bytes = bytes_.data();
+  std::size_t i = 0;
   int line = 1;
-  for (std::size_t i = 0; i < pos; ++i)
+  if (pos >= countedTo_) {
+    i = countedTo_;
+    line = countedLine_;
+  }
+  for (; i < pos; ++i)
     if (endsCountedLine(bytes, i)) ++line;
+  countedTo_ = pos;
+  countedLine_ = line;
   return line;
 }
 

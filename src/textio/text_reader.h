@@ -34,6 +34,8 @@ class FileText {
   const char* data() const { return bytes_.data(); }
   // The readable text: up to the end of the file or its first Ctrl-Z.
   std::size_t end() const { return end_; }
+  // The whole file, what follows a Ctrl-Z included.
+  std::size_t size() const { return length_; }
   bool lfLineEnds() const { return lfMode_; }
   // The 1-based line of the character at pos.
   int lineAt(std::size_t pos) const;
@@ -44,6 +46,11 @@ class FileText {
   std::size_t length_ = 0;
   std::size_t end_ = 0;
   bool lfMode_ = false;
+  // The line of a place asked for before: a later place is counted on from
+  // there, so that places asked for in order (errors that the reading goes
+  // on after) cost one pass over the text in all.
+  mutable std::size_t countedTo_ = 0;
+  mutable int countedLine_ = 1;
 };
 
 // The quick way of the integer read: a minus sign perhaps and at most nine

@@ -169,8 +169,8 @@ struct KeptPlaces {
   bool wants(int) const { return true; }
   void column(const ColumnPlace& place) { columns.push_back(place); }
   void row(const HbAspect&, const RowPlace& place) { rows.push_back(place); }
-  bool resumesAfter(const Error& e) {
-    errors.push_back(e.message() + " @" + std::to_string(e.line()));
+  bool resumesAfter(const Error& e, std::size_t rowStart, std::size_t&) {
+    errors.push_back(e.message() + " @" + std::to_string(e.line()) + " row at " + std::to_string(rowStart));
     return resumes;
   }
   std::vector<ColumnPlace> columns;
@@ -238,21 +238,30 @@ TEST(AspectRowWatch, ANumericColumnsBytesStartWhereItsReadStarted) {
 }
 
 // The loader's errors end the reading; a watch may instead drop the failing
-// row and read on from the line after the error's.
-TEST(AspectRowWatch, AWatchMayReadOnFromTheLineAfterAnError) {
-  const std::string text = columns("x", "0", "one") + "0\r\n" + columns("x", "0", "2") + "0\r\n" +
-                           "kA\tA\t1\t1\t1\t1\t1\t1\t0\t0\t0\t0\t1\t1\ttrue\r\n" + columns("x", "0", "4") + "0\r\n";
+// row and read on from the line after the one the row starts in: a row of
+// too few columns, whose reading fails in the next line, leaves that line to
+// be read as a row.
+TEST(AspectRowWatch, AWatchMayReadOnFromTheLineAfterTheFailingRowsOwn) {
+  const std::string first = columns("x", "0", "one") + "0\r\n";
+  const std::string second = columns("x", "0", "2") + "0\r\n", shortRow = "kA\tA\t1\t1\r\n";
+  const std::string fourth = columns("x", "0", "4") + "0\r\n";
+  const std::string text = first + second + shortRow + fourth + "kA\tA\t1\t1\t1\t1\t1\t1\t0\t0\t0\t0\t1\t1\ttrue\r\n" +
+                           columns("x", "0", "6") + "0\r\n";
   KeptPlaces stops;
   EXPECT_EQ(test::errorOf([&] { readWatched(text, stops); }), "Invalid numeric input @aspects.tab");
   KeptPlaces readsOn;
   readsOn.resumes = true;
   const AspectList list = readWatched(text, readsOn);
-  EXPECT_EQ(readsOn.errors, (std::vector<std::string>{"Invalid numeric input @1",
-                                                      "Improper file format for boolean in A; got: true @3"}));
-  ASSERT_EQ(list.size(), 2u);
+  const std::size_t third = first.size() + second.size(), fifth = third + shortRow.size() + fourth.size();
+  EXPECT_EQ(readsOn.errors,
+            (std::vector<std::string>{
+                "Invalid numeric input @1 row at 0", "Invalid numeric input @4 row at " + std::to_string(third),
+                "Improper file format for boolean in A; got: true @5 row at " + std::to_string(fifth)}));
+  ASSERT_EQ(list.size(), 3u);
   EXPECT_EQ(list[0].fieldType, 2);
   EXPECT_EQ(list[1].fieldType, 4);
-  EXPECT_EQ(list[1].fieldID, 5001);
+  EXPECT_EQ(list[2].fieldType, 6);
+  EXPECT_EQ(list[2].fieldID, 5002);
 }
 
 }  // namespace

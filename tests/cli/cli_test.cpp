@@ -228,27 +228,80 @@ TEST(CiOptions, LintPrintsEachFindingByLineThenASummary) {
 
   dir.write("t/a.tab", test::crlf({kHeader, boundsRow("kSoilPatchA", "0\t0,5\t0\t0"), row("kWeatherA"), row("kPlantA"),
                                    boundsRow("kBagA", "x\t0\t0\t0")}));
+  const std::string findings =
+      "t/a.tab:1: error: the table has no Drawing plant aspect: the interface declares "
+      "DrawingPlant_directTransferField all the same, and fpc rejects it without its body (forward declaration not "
+      "solved) [declared-transfer-missing]\n"
+      "t/a.tab:2: warning: column 10 (bound 2 of set 0): \"0,5\" is not a number with the decimal separator \".\" "
+      "in force, and becomes 0.0 (with \",\" it would be 0.5) [bound-not-converted]\n"
+      "t/a.tab:5: warning: column 9 (bound 1 of set 0): \"x\" is not a number with the decimal separator \".\" in "
+      "force, and becomes 0.0 [bound-not-converted]\n";
   auto found = runCommand(cli() + " lint --aspects t/a.tab", dir.path());
   EXPECT_EQ(found.status, 1);
-  EXPECT_EQ(found.out,
-            "t/a.tab:1: warning: the table has no Drawing plant aspect: the interface declares "
-            "DrawingPlant_directTransferField all the same, and fpc rejects it without its body (forward declaration "
-            "not solved)\n"
-            "t/a.tab:2: warning: column 10 (bound 2 of set 0): \"0,5\" is not a number with the decimal separator "
-            "\".\" in force, and becomes 0.0 (with \",\" it would be 0.5)\n"
-            "t/a.tab:5: warning: column 9 (bound 1 of set 0): \"x\" is not a number with the decimal separator \".\" "
-            "in force, and becomes 0.0\n"
-            "t/a.tab: 3 warnings (4 rows)\n");
+  EXPECT_EQ(found.out, findings + "t/a.tab: 1 error, 2 warnings (4 rows)\n");
   EXPECT_EQ(found.err, "");
+  // The same in GitHub's workflow commands.
+  auto github = runCommand(cli() + " lint --aspects t/a.tab --format github --disable bound-not-converted", dir.path());
+  EXPECT_EQ(github.status, 1);
+  EXPECT_EQ(github.out,
+            "::error file=t/a.tab,line=1,title=declared-transfer-missing::the table has no Drawing plant aspect: the "
+            "interface declares DrawingPlant_directTransferField all the same, and fpc rejects it without its body "
+            "(forward declaration not solved)\n"
+            "t/a.tab: 1 error (4 rows)\n");
 
-  // A table that cannot be read fails like any job, with its place.
-  dir.write("bad.tab", test::crlf({kHeader, row("kBagA"), "kBagB\tb\tx"}));
+  // Where the reading stops, lint reads on: the row is an error, and the
+  // rows after it are checked. A table that cannot be opened fails like any job.
+  dir.write("bad.tab", test::crlf({kHeader, row("kBagA"), "kBagB\tb\tx", boundsRow("kBagC", "x\t0\t0\t0")}));
   auto bad = runCommand(cli() + " lint --aspects bad.tab", dir.path());
   EXPECT_EQ(bad.status, 1);
-  EXPECT_EQ(bad.out, "");
-  EXPECT_EQ(bad.err, "mervox-cli: bad.tab:3: Invalid numeric input.\n");
+  EXPECT_NE(bad.out.find("bad.tab:3: error: column 3 (field type): \"x\" is not a number: code generation stops "
+                         "here with \"Invalid numeric input\" [invalid-number]\nbad.tab:4: warning: column 9 "),
+            std::string::npos)
+      << bad.out;
+  EXPECT_NE(bad.out.find("\nbad.tab: 5 errors, 1 warning (3 rows)\n"), std::string::npos) << bad.out;
+  auto missing = runCommand(cli() + " lint --aspects gone.tab", dir.path());
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.out, "");
+  EXPECT_EQ(missing.err, "mervox-cli: gone.tab: File not found.\n");
   auto verbose = runCommand(cli() + " lint -v", dir.path());
   EXPECT_EQ(verbose.err, "Starting...\nLoading aspects from tab file...\nChecking the table...\n");
+}
+
+// groups.tab is checked when it is there, or when it is named; --disable
+// drops findings by rule, and -q keeps a clean run silent.
+TEST(CiOptions, LintChecksTheGroupsTableAndDropsWhatItIsAskedTo) {
+  TempDir dir;
+  dir.write("aspects.tab", cleanTable());
+  const std::string blankLines = test::crlf({"group\tid\tx", "g\tkSoilPatchA\t-", "", "", "g\tkWeatherA\t-"});
+  const std::string clean = test::crlf({"group\tid\tx", "g\tkSoilPatchA\t-"});
+  const std::string disable = " --disable groups-row-hidden,groups-blank-line";
+  struct Case {
+    std::string groups, args;
+    int status;
+    std::string out, err;
+  };
+  const Case cases[] = {
+      {blankLines, " -v", 1,
+       "groups.tab:3: warning: the blank line is read as a groups row, whose identifier, \"\", is the first column of "
+       "line 4 [groups-blank-line]\n"
+       "groups.tab:5: warning: this row is lost: the groups row of line 3 is blank, and the skip of the rest of its "
+       "line passes over this line [groups-row-hidden]\n"
+       "aspects.tab: no warnings (5 rows)\n"
+       "groups.tab: 2 warnings (2 rows)\n",
+       "Starting...\nLoading aspects from tab file...\nChecking the table...\nLoading aspects from groups file...\n"
+       "Checking the groups table...\n"},
+      {blankLines, disable, 0, "aspects.tab: no warnings (5 rows)\ngroups.tab: no warnings (2 rows)\n", ""},
+      {blankLines, " -q" + disable, 0, "", ""},
+      {blankLines, " -q --groups other.tab", 1, "", "mervox-cli: other.tab: File not found.\n"},
+      {clean, " -q", 0, "", ""},
+  };
+  for (const Case& c : cases) {
+    dir.write("groups.tab", c.groups);
+    auto r = runCommand(cli() + " lint" + c.args, dir.path());
+    EXPECT_EQ(r.status, c.status) << c.args;
+    EXPECT_EQ(r.out, c.out) << c.args;
+    EXPECT_EQ(r.err, c.err) << c.args;
+  }
 }
 
 TEST(CiOptions, IfChangedLeavesUnchangedUnitsUntouched) {
@@ -312,7 +365,9 @@ TEST(CiOptions, ReportsGiveTheirFindingsWithPlaces) {
   auto plain = runCommand(cli() + " group-report", dir.path());
   ASSERT_EQ(plain.status, 0);
   const std::string report = test::readBytes(dir.file("asp_grp.txt"));
-  const std::string findings = "aspects.tab:6: not in groups.tab: kBagA\ngroups.tab:6: not in aspects.tab: kGone\n";
+  const std::string findings =
+      "aspects.tab:6: not in groups.tab: kBagA [aspect-not-in-groups]\ngroups.tab:6: not in aspects.tab: kGone "
+      "[group-row-not-in-aspects]\n";
   auto noted = runCommand(cli() + " group-report --diagnostics", dir.path());
   EXPECT_EQ(noted.status, 0);
   EXPECT_EQ(noted.err, findings);
@@ -321,6 +376,11 @@ TEST(CiOptions, ReportsGiveTheirFindingsWithPlaces) {
   EXPECT_EQ(check.status, 1);
   EXPECT_EQ(check.err, findings);
   EXPECT_EQ(check.out, "");
+  auto github = runCommand(cli() + " group-report --check --format github", dir.path());
+  EXPECT_EQ(github.status, 1);
+  EXPECT_EQ(github.err,
+            "::warning file=aspects.tab,line=6,title=aspect-not-in-groups::not in groups.tab: kBagA\n"
+            "::warning file=groups.tab,line=6,title=group-row-not-in-aspects::not in aspects.tab: kGone\n");
   dir.write("groups.tab", test::crlf({"group\tid\tx", "g\tkSoilPatchA\t-", "g\tkWeatherA\t-", "g\tkPlantA\t-",
                                       "g\tkPlantZZDrawA\t-", "g\tkBagA\t-"}));
   ASSERT_EQ(runCommand(cli() + " group-report", dir.path()).status, 0);

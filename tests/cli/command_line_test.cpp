@@ -78,6 +78,16 @@ TEST(CommandLine, UsageErrorsSayWhatIsWrong) {
       {"group-report --groups=", "option '--groups' requires an argument", "group-report"},
       {"aspect-report --output-dir ''", "option '--output-dir' requires an argument", "aspect-report"},
       {"lint --aspects", "option '--aspects' requires an argument", "lint"},
+      // The values of choices.
+      {"lint --format xml", "option '--format' takes gcc, json, sarif or github, not 'xml'", "lint"},
+      {"group-report --diagnostics --format=GCC", "option '--format' takes gcc, json, sarif or github, not 'GCC'",
+       "group-report"},
+      {"lint --disable bound-writen-otherwise",
+       "option '--disable': no rule is named 'bound-writen-otherwise' (did you mean 'bound-written-otherwise'?)",
+       "lint"},
+      {"lint --disable text-cut-at-80,,quotes-dropped",
+       "option '--disable' takes names separated by commas, not 'text-cut-at-80,,quotes-dropped'", "lint"},
+      {"lint --disable not-in-groups", "option '--disable': no rule is named 'not-in-groups'", "lint"},
       // Operands.
       {"generate-code stray", "generate-code: unexpected argument 'stray'", "generate-code"},
       {"help-file groups.tab", "help-file: missing HINTS_FILE", "help-file"},
@@ -186,12 +196,13 @@ TEST(CommandLine, TheHelpNamesFilesAndFoldersAndEndsWithExitStatusesAndAnExample
   EXPECT_NE(helps[0].find("\n  generate-code [--aspects FILE] [--output-dir DIR] [--check] [--diff] [--if-changed] "
                           "[-v]\n"),
             std::string::npos);
-  EXPECT_NE(helps[0].find("\n  aspect-report [--aspects FILE] [--output-dir DIR] [--diagnostics] [--check] [--diff] "
-                          "[--if-changed] [-v] [UHRECS UHSKETCH UHSACK]\n"),
+  EXPECT_NE(helps[0].find("\n  aspect-report [--aspects FILE] [--output-dir DIR] [--diagnostics] [--format FORMAT] "
+                          "[--check] [--diff] [--if-changed] [-v] [UHRECS UHSKETCH UHSACK]\n"),
             std::string::npos);
   EXPECT_NE(helps[0].find("\n  component-hints [--check] [--diff] [--if-changed] [-v] SOURCE_DIR HINTS_FILE\n"),
             std::string::npos);
-  EXPECT_NE(helps[0].find("\n  lint [--aspects FILE] [-v]\n"), std::string::npos);
+  EXPECT_NE(helps[0].find("\n  lint [--aspects FILE] [--groups FILE] [--format FORMAT] [--disable RULES] [-q] [-v]\n"),
+            std::string::npos);
   EXPECT_NE(helps[0].find("\n      --output-dir DIR  "), std::string::npos);
   EXPECT_NE(helps[0].find("\n  -v, --verbose  "), std::string::npos);
   // Each command's help lists each of its options.

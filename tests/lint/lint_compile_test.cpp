@@ -1,12 +1,14 @@
 // The linter's findings for the compiler, proved with Free Pascal: every
 // table that lint flags for what fpc rejects gives units that fpc rejects,
-// and the example table, which lint passes, compiles.
+// and the example table, whose only findings are the bounds that the units
+// round, compiles.
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "codegen/code_generator.h"
 #include "codegen/codegen_fixture.h"
+#include "lint/lint_rules.h"
 #include "lint/table_lint.h"
 
 namespace mervox::test {
@@ -39,12 +41,15 @@ std::string row(const std::string& id, const std::string& access, int transfer =
   return tabLine({.id = id, .access = access, .transfer = transfer});
 }
 
+// The findings but those of the bounds that the units round: the example's
+// bounds show the rounding on purpose, and so do the rows made here.
 std::vector<std::string> lintTexts(const std::string& table) {
   AspectList aspects;
   DiagnosticList findings;
   lintAspectsTable(TextReader("aspects.tab", table), aspects, ".", findings);
   std::vector<std::string> texts;
-  for (const Diagnostic& d : findings.sorted()) texts.push_back(placed(d));
+  for (const Diagnostic& d : findings.sorted())
+    if (d.rule != &kBoundWrittenOtherwiseRule) texts.push_back(placed(d));
   return texts;
 }
 
@@ -59,7 +64,7 @@ int generateAndCompile(const std::string& table, std::string& log) {
   return status;
 }
 
-TEST(LintCompile, TheExampleTableIsCleanAndCompiles) {
+TEST(LintCompile, TheExampleTableHasNoOtherFindingAndCompiles) {
   if (!fpcInstalled()) GTEST_SKIP() << "fpc is not installed";
   const std::string table = crlf(exampleLines());
   EXPECT_EQ(lintTexts(table), std::vector<std::string>{});
@@ -71,7 +76,8 @@ TEST(LintCompile, EveryTableFlaggedForTheCompilerIsRejectedByIt) {
   if (!fpcInstalled()) GTEST_SKIP() << "fpc is not installed";
   const std::vector<std::string> example = exampleLines();
   std::vector<std::string> manyWeather;
-  for (int i = 0; i < 3500; ++i) manyWeather.push_back(row("kWeatherExtra" + std::to_string(i), "weather.params.stationName"));
+  for (int i = 0; i < 3500; ++i)
+    manyWeather.push_back(row("kWeatherExtra" + std::to_string(i), "weather.params.stationName"));
   struct Case {
     const char* what;
     std::vector<std::string> lines;
@@ -85,7 +91,8 @@ TEST(LintCompile, EveryTableFlaggedForTheCompilerIsRejectedByIt) {
        after(without(example, "kBag"), "kGarden",
              {row("kBagA", "bag.contents.numItems", 100), row("kBagB", "bag.icon", 100)}),
        "every aspect of this run of Bag aspects has transfer type 100", "Error: Illegal expression"},
-      {"a declared transfer procedure without aspects", without(example, "kBag"), "the table has no Bag aspect", "Forward declaration not solved"},
+      {"a declared transfer procedure without aspects", without(example, "kBag"), "the table has no Bag aspect",
+       "Forward declaration not solved"},
       {"a repeated identifier", after(example, "kBag", {row("kBagNUMITEMS", "bag.contents.numItems")}),
        "kBagNUMITEMS repeats the identifier", "Duplicate identifier \"kBagNumItems\""},
       {"the drawing plant's first-field constant",

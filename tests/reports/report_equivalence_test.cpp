@@ -238,7 +238,7 @@ TEST(ReportEquivalence, GroupReportMatchesTheScanOfAllPairs) {
     folder.writeGroups(groupLines);
 
     const AspectList aspects = tableRows(tab, aspectRowsWithAPoint);
-    const GroupList groups = tableRows(crlf(groupLines), readGroupRows);
+    const GroupList groups = tableRows<GroupList>(crlf(groupLines), readGroupRows);
     Outcome expected = nestedGroupReport(aspects, std::vector<GroupRow>(groups.begin(), groups.end()));
 
     Session& s = folder.session();
