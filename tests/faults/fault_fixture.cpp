@@ -122,9 +122,9 @@ const Snapshot& completeOutputs() {
 }
 
 test::CommandResult runCli(const Workspace& ws, Job job, const std::string& extra) {
-  std::string command = "'" + test::cliPath() + "' " + cliArguments(job);
-  if (!extra.empty()) command += " " + extra;
-  return test::runCommand(command, ws.path());
+  std::string arguments = cliArguments(job);
+  if (!extra.empty()) arguments += " " + extra;
+  return test::runCli(arguments, ws.path());
 }
 
 test::CommandResult runInSession(const Workspace& ws, Job job, FileLayer& files) {

@@ -60,6 +60,7 @@ int generateAndCompile(const std::string& table, std::string& log) {
 }
 
 TEST(LintCompile, TheExampleTableIsCleanAndCompiles) {
+  MERVOX_SKIP_ON_WINDOWS(kLinuxProgram);
   if (!fpcInstalled()) GTEST_SKIP() << "fpc is not installed";
   const std::string table = crlf(exampleLines());
   EXPECT_EQ(lintTexts(table), std::vector<std::string>{});
@@ -68,6 +69,7 @@ TEST(LintCompile, TheExampleTableIsCleanAndCompiles) {
 }
 
 TEST(LintCompile, EveryTableFlaggedForTheCompilerIsRejectedByIt) {
+  MERVOX_SKIP_ON_WINDOWS(kLinuxProgram);
   if (!fpcInstalled()) GTEST_SKIP() << "fpc is not installed";
   const std::vector<std::string> example = exampleLines();
   std::vector<std::string> manyWeather;
