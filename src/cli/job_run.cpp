@@ -14,7 +14,7 @@ namespace {
 
 // The separators between the names of a path: on Windows a backslash too,
 // which a diff's label writes as "/" ("a/out/ugenkeys.pas" for "out\ugenkeys.pas").
-constexpr std::string_view kNameSeparators = kFolderSeparator == '/' ? "/" : "/\\";
+constexpr std::string_view kNameSeparators = endsFolder('\\') ? "/\\" : "/";
 
 // The path under side ("a/", "b/") as git diff names it: without its empty
 // and "." names, which git apply refuses ("a/out/ugenkeys.pas" for

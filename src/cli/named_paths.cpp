@@ -13,7 +13,7 @@ namespace {
 // which "C:" (the drive's current folder) is not.
 bool dropsSeparator(const std::string& path) {
   if (path.size() < 2 || !endsFolder(path.back()) || path.back() == ':') return false;
-  return kFolderSeparator == '/' || path[path.size() - 2] != ':';
+  return !endsFolder(':') || path[path.size() - 2] != ':';
 }
 
 // What stands at the entry that path names: "forms/" is the folder forms,

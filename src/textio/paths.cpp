@@ -25,7 +25,7 @@ std::string fileNameOf(std::string_view path) {
 
 std::string asFolder(std::string_view dir) {
   std::string path(dir);
-  if (path.empty() || !endsFolder(path.back())) path += kFolderSeparator;
+  if (path.empty() || !endsFolder(path.back())) path += '/';
   return path;
 }
 

@@ -10,13 +10,6 @@
 
 namespace mervox {
 
-// The separator that joinPath puts between a folder and a name.
-#ifdef _WIN32
-inline constexpr char kFolderSeparator = '\\';
-#else
-inline constexpr char kFolderSeparator = '/';
-#endif
-
 // Whether c ends a folder in a path: "/"; on Windows also "\" and ":".
 constexpr bool endsFolder(char c) {
 #ifdef _WIN32
@@ -31,8 +24,10 @@ std::string directoryOf(std::string_view path);
 // The text after the last separator.
 std::string fileNameOf(std::string_view path);
 // name inside dir; an empty dir means the process's working directory.
+// A "/" stands between them unless dir ends in a separator: Windows takes
+// it as well as a backslash.
 std::string joinPath(std::string_view dir, std::string_view name);
-// dir with a separator at its end, unless it ends in one already.
+// dir with a "/" at its end, unless it ends in a separator already.
 std::string asFolder(std::string_view dir);
 // A text as a message line shows a file name (or a status text on the
 // terminal): its control characters (below 32, and 127) as escapes (\t, \n,

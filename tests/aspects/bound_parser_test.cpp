@@ -52,6 +52,7 @@ class DecimalSeparator : public ::testing::Test {
     test::setEnvironment("LOCPATH", loc->c_str());
   }
   void TearDown() override {
+    if (saved_.empty()) return;  // skipped before anything was changed
     const char* names[] = {"LC_ALL", "LC_NUMERIC", "LANG", "LOCPATH"};
     for (int i = 0; i < 4; ++i) {
       if (saved_[i].empty())

@@ -36,6 +36,7 @@ TEST(Cli, HelpAndVersionGoToStdout) {
 // The bounds of set 0 are read with the separator of the user's locale,
 // whatever its length in bytes: here U+066B, two bytes in UTF-8.
 TEST(Cli, BoundsTakeTheLocalesSeparatorOfAnyLength) {
+  MERVOX_SKIP_ON_WINDOWS("the separator is the user's setting there, not LC_ALL's (tests/windows/same_bytes.sh)");
   std::optional<std::string> loc = test::builtLocale("ps_AF", "ps_AF.UTF-8");
   if (!loc) GTEST_SKIP() << "localedef cannot build ps_AF.UTF-8";
   TempDir dir;
@@ -154,6 +155,7 @@ namespace {
 // On a terminal, without -v, the status texts come as one live line that is
 // erased again before the program ends or prints any other line.
 TEST(Cli, ALiveStatusLineOnATerminal) {
+  MERVOX_SKIP_ON_WINDOWS(kLinuxProgram);
   TempDir dir;
   dir.write("aspects.tab", test::crlf({kHeader, row("kBagA")}));
   test::makeReadOnly(dir.write("ugen_sky.pas", "old"));
@@ -174,6 +176,7 @@ TEST(Cli, ALiveStatusLineOnATerminal) {
 // A terminal that TERM calls dumb, or that has no TERM, gets no escapes: the
 // run is as quiet as with stderr in a file.
 TEST(Cli, NoLiveStatusLineOnADumbTerminal) {
+  MERVOX_SKIP_ON_WINDOWS(kLinuxProgram);
   TempDir dir;
   dir.write("aspects.tab", test::crlf({kHeader, row("kBagA")}));
   test::makeReadOnly(dir.write("ugen_sky.pas", "old"));
@@ -376,6 +379,7 @@ TEST(CiOptions, CheckNamesAReportFileThatWouldChange) {
 // applied to the old outputs, it gives byte for byte what the jobs write, a
 // missing unit and a last line without its line end included.
 TEST(CiOptions, TheDiffOfCheckIsAPatchThatApplies) {
+  MERVOX_SKIP_ON_WINDOWS(kLinuxProgram);
   const std::string newTable = test::crlf({kHeader, row("kSoilPatchA"), row("kSoilPatchB"), row("kWeatherA"),
                                            row("kPlantA"), row("kPlantZZDrawA"), row("kBagA")});
   const std::string hints = test::crlf({"FieldID\tname\thint", "kBagA\tBag A\tthe bag"});
@@ -384,7 +388,7 @@ TEST(CiOptions, TheDiffOfCheckIsAPatchThatApplies) {
   fresh.write("hints/asphints.tab", hints);
   ASSERT_EQ(runCli("generate-code --aspects new.tab", fresh.path()).status, 0);
   ASSERT_EQ(runCli("merge-hints new.tab hints/asphints.tab", fresh.path()).status, 0);
-  for (const std::vector<std::string> tool : {std::vector<std::string>{"git", "apply"}, {"patch", "-p1"}}) {
+  for (const std::vector<std::string>& tool : {std::vector<std::string>{"git", "apply"}, {"patch", "-p1"}}) {
     TempDir dir;
     dir.write("tables/old.tab", cleanTable());
     dir.write("tables/new.tab", newTable);

@@ -94,7 +94,7 @@ void Workspace::makeReadOnly(const std::string& name) const { test::makeReadOnly
 Snapshot Workspace::snapshot() const {
   Snapshot files;
   for (auto it = fs::recursive_directory_iterator(path()); it != fs::recursive_directory_iterator(); ++it) {
-    std::string name = fs::relative(it->path(), path()).string();
+    std::string name = fs::relative(it->path(), path()).generic_string();
     fs::file_status status = it->symlink_status();
     if (fs::is_symlink(status)) {
       files[name] = "link:" + fs::read_symlink(it->path()).string();

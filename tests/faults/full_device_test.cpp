@@ -15,6 +15,7 @@ struct InPlaceCase {
 };
 
 TEST(FullDevice, OutputsWrittenInPlaceFailWithDiskFull) {
+  MERVOX_SKIP_ON_WINDOWS("Windows has no device that is always full");
   const std::vector<InPlaceCase> cases = {
       {Job::generateCode, "ugenkeys.pas", {}},
       {Job::generateCode, "ugen_sky.pas", {"ugenkeys.pas"}},
@@ -38,6 +39,7 @@ TEST(FullDevice, OutputsWrittenInPlaceFailWithDiskFull) {
 }
 
 TEST(FullDevice, TheStatusTextsStopAtTheFailingStep) {
+  MERVOX_SKIP_ON_WINDOWS("Windows has no device that is always full");
   const std::string start = "Starting...\nLoading aspects from tab file...\nWriting constants and transfer fields...\n";
   struct Case {
     Job job;
@@ -65,6 +67,7 @@ TEST(FullDevice, TheStatusTextsStopAtTheFailingStep) {
 }
 
 TEST(FullDevice, AFlushInsideAWriterCarriesTheWritersName) {
+  MERVOX_SKIP_ON_WINDOWS("Windows has no device that is always full");
   // Enough constants to fill the writer's buffer inside writeConstantsToFile.
   Workspace ws;
   std::string table = ws.read("aspects.tab").substr(0, ws.read("aspects.tab").find("\r\n") + 2);

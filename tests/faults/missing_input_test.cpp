@@ -117,11 +117,12 @@ TEST(FolderInPlace, AFolderWhereControlsTabGoesIsRefusedBeforeAnythingIsWritten)
   expectFiles(ws.snapshot(), before, "controls.tab a folder");
 }
 
+// (Under Wine only the folder: Wine makes no symbolic links.)
 TEST(FolderInPlace, FoldersAndDanglingLinksNamedPasAreNotFormUnits) {
   Workspace ws;
   ws.makeDirectory("forms/sub.pas");
   ws.write("forms/sub.pas/inner.pas", ws.read("forms/uplant.pas"));
-  ws.linkTo("forms/gone.pas", "nowhere.pas");
+  if (test::kSymbolicLinks) ws.linkTo("forms/gone.pas", "nowhere.pas");
   Snapshot expected = ws.snapshot();
   expectComplete(expected, "forms/controls.tab");
   auto r = runCli(ws, Job::componentHints);

@@ -6,10 +6,8 @@
 #include "support/child_process.h"
 #include "support/test_support.h"
 
-// Last: its macros (near, far, min, max) would break the headers above.
-#define WIN32_LEAN_AND_MEAN
-#define NOMINMAX
-#include <windows.h>
+// Last, for its macros.
+#include "support/windows_api.h"
 
 namespace mervox::test {
 namespace {

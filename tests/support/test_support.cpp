@@ -43,7 +43,7 @@ std::string TempDir::write(const std::string& name, const std::string& bytes) co
   fs::create_directories(p.parent_path());
   std::ofstream out(p, std::ios::binary | std::ios::trunc);
   out << bytes;
-  return p.string();
+  return p.generic_string();
 }
 
 std::string readBytes(const std::string& path) {

@@ -107,6 +107,14 @@ inline constexpr const char* kLinuxProgram = "it runs a Linux program, which a W
 
 namespace mervox::test {
 
+// Whether the tests can make symbolic links: Wine (8) makes none
+// (CreateSymbolicLinkW is not there), so the Windows build's tests leave them out.
+#ifdef _WIN32
+inline constexpr bool kSymbolicLinks = false;
+#else
+inline constexpr bool kSymbolicLinks = true;
+#endif
+
 // The folder (for LOCPATH) that holds the locale name (as "de_DE.UTF-8"),
 // built there by localedef from its glibc source (as "de_DE") on first use;
 // nullopt when localedef cannot build it (and on Windows, which has no such locales).

@@ -27,6 +27,8 @@ run_case() {
   local -a linux_args=("$@") windows_args=()
   local word
   for word in "$@"; do windows_args+=("${word//\//\\}"); done
+  local -a env=()
+  if [ -n "${locale:-}" ]; then env=(LC_ALL="$locale" LOCPATH="$work/loc"); fi
   for side in linux windows; do
     local dir=$work/$side/$name
     mkdir -p "$dir/sub"
@@ -34,9 +36,9 @@ run_case() {
     cp "$examples/aspects.tab" "$dir/sub/aus_Ω.tab"
     mkdir -p "$dir/sub/out" "$dir/sub/Ausgabe_ü"
     if [ "$side" = linux ]; then
-      (cd "$dir" && "$linux_cli" "${linux_args[@]}" </dev/null >"$dir.out" 2>"$dir.err"; echo $? >"$dir.status")
+      (cd "$dir" && env "${env[@]}" "$linux_cli" "${linux_args[@]}" </dev/null >"$dir.out" 2>"$dir.err"; echo $? >"$dir.status")
     else
-      (cd "$dir" && WINEDEBUG=-all "$wine" "$windows_cli" "${windows_args[@]}" </dev/null >"$dir.out" 2>"$dir.err"
+      (cd "$dir" && env "${env[@]}" WINEDEBUG=-all "$wine" "$windows_cli" "${windows_args[@]}" </dev/null >"$dir.out" 2>"$dir.err"
        echo $? >"$dir.status")
       # Messages, and the names that --check and lint print, name the paths
       # as given: with backslashes. A diff's lines (" ", "+", "-", "@") are
@@ -70,6 +72,18 @@ run_case component-hints-check component-hints --check --diff sub/forms/ sub/asp
 run_case merge-hints merge-hints -v sub/aus_Ω.tab sub/asphints.tab
 run_case help-file help-file -v sub/groups.tab sub/asphints.tab
 run_case lint lint --aspects sub/aspects.tab
+
+# The user's decimal separator: Linux takes it from LC_ALL, Windows from the
+# user's settings, which Wine takes from LC_ALL of the environment it starts in.
+mkdir -p "$work/loc"
+if localedef -i de_DE -c -f UTF-8 "$work/loc/de_DE.UTF-8" >/dev/null 2>&1; then
+  # The bounds of set 0 (columns 9 to 12) with a decimal comma.
+  awk 'BEGIN { FS = OFS = "\t" } NR > 1 { for (i = 9; i <= 12; ++i) gsub(/\./, ",", $i) } { print }' \
+    "$examples/aspects.tab" >"$work/comma.tab"
+  locale=de_DE.UTF-8 run_case comma-bounds generate-code --aspects ../../comma.tab --output-dir sub/out
+else
+  echo "same_bytes: localedef cannot build de_DE.UTF-8: the comma case is left out" >&2
+fi
 run_case missing-input generate-code --aspects sub/gone/aspects.tab
 run_case usage-error generate-code --output-dir sub/aspects.tab
 
