@@ -84,6 +84,7 @@ if localedef -i de_DE -c -f UTF-8 "$work/loc/de_DE.UTF-8" >/dev/null 2>&1; then
 else
   echo "same_bytes: localedef cannot build de_DE.UTF-8: the comma case is left out" >&2
 fi
+run_case help help merge-hints
 run_case missing-input generate-code --aspects sub/gone/aspects.tab
 run_case usage-error generate-code --output-dir sub/aspects.tab
 
