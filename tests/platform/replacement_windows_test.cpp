@@ -68,6 +68,15 @@ TEST(FileReplacementOnWindows, TheNewFileKeepsTheOldOnesAttributes) {
   EXPECT_EQ(attributesOf(target) & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM), 0u);
 }
 
+TEST(FileReplacementOnWindows, AHardLinkToTheOldFileKeepsTheOldBytes) {
+  TempDir dir;
+  const std::string target = dir.write("controls.tab", "old");
+  std::filesystem::create_hard_link(target, dir.file("copy.tab"));
+  replaceWith(target, "new");
+  EXPECT_EQ(test::readBytes(target), "new");
+  EXPECT_EQ(test::readBytes(dir.file("copy.tab")), "old");
+}
+
 // Each step that the system may refuse fails the replacement with its error:
 // the old file keeps its bytes and nothing is left beside it.
 TEST(FileReplacementOnWindows, AFailedStepFailsItWholeAndLeavesNothing) {
