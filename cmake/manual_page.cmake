@@ -1,7 +1,13 @@
 # Manual pages made at build time by help2man from a program's own --help and
 # --version, so that they say what the program says; an include file adds the
 # sections that --help has no room for.
-option(MERVOX_BUILD_MANUALS "Make the manual pages from --help (needs help2man)" ON)
+# A build for Windows has none: help2man would run the program it describes.
+if(WIN32)
+  set(mervox_manuals_default OFF)
+else()
+  set(mervox_manuals_default ON)
+endif()
+option(MERVOX_BUILD_MANUALS "Make the manual pages from --help (needs help2man)" ${mervox_manuals_default})
 if(MERVOX_BUILD_MANUALS)
   find_program(MERVOX_HELP2MAN help2man)
   if(NOT MERVOX_HELP2MAN)

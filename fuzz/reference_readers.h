@@ -90,8 +90,14 @@ inline RealText referenceRealText(std::string_view text, std::string_view separa
     if (!exponentDigits) return result;
   }
   if (i != text.size()) return result;
+#ifdef _WIN32
+  // MinGW's strtof rounds once, from the decimal text; the tests' process
+  // keeps the C locale that it starts in.
+  float value = std::strtof(normal.c_str(), nullptr);
+#else
   static locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
   float value = strtof_l(normal.c_str(), nullptr, c);
+#endif
   result.status = std::isinf(value) ? RealText::overflow : RealText::ok;
   result.value = std::isinf(value) ? 0.0f : value;
   return result;

@@ -5,6 +5,7 @@
 #include "hints/component_hints.h"
 #include "hints/help_file.h"
 #include "hints/hints_merge.h"
+#include "textio/paths.h"
 
 namespace mervox::cli {
 namespace {
@@ -24,9 +25,8 @@ int runWithTwoFiles(const OutputFields& arguments, void (*job)(Session&, const I
 }  // namespace
 
 int runComponentHints(const ComponentHintsArguments& arguments) {
-  // The folder's path ends in "/": controls.tab and every source are that path and a name.
-  const std::string& dir = arguments.sourceDir;
-  return runWithTwoFiles(arguments, generateComponentsList, dir.back() == '/' ? dir : dir + '/', arguments.hintsFile);
+  // The folder's path ends in a separator: controls.tab and every source are that path and a name.
+  return runWithTwoFiles(arguments, generateComponentsList, asFolder(arguments.sourceDir), arguments.hintsFile);
 }
 
 int runMergeHints(const MergeHintsArguments& arguments) {

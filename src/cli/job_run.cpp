@@ -13,13 +13,17 @@
 namespace mervox::cli {
 namespace {
 
+// The separators between the names of a path: on Windows a backslash too,
+// which a diff's label writes as "/" ("a/out/ugenkeys.pas" for "out\ugenkeys.pas").
+constexpr std::string_view kNameSeparators = endsFolder('\\') ? "/\\" : "/";
+
 // The path under side ("a/", "b/") as git diff names it: without its empty
 // and "." names, which git apply refuses ("a/out/ugenkeys.pas" for
 // "./out//ugenkeys.pas", "a/tmp/x.tab" for "/tmp/x.tab").
 std::string diffLabel(const char* side, std::string_view path) {
   std::string label = side;
   while (!path.empty()) {
-    const std::size_t slash = std::min(path.find('/'), path.size());
+    const std::size_t slash = std::min(path.find_first_of(kNameSeparators), path.size());
     const std::string_view name = path.substr(0, slash);
     path.remove_prefix(std::min(slash + 1, path.size()));
     if (name.empty() || name == ".") continue;

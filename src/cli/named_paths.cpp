@@ -4,14 +4,22 @@
 
 #include "cli/usage_error.h"
 #include "platform/files.h"
+#include "textio/paths.h"
 
 namespace mervox::cli {
 namespace {
 
+// Whether the separator at the end of path may go: "C:\" is a drive's root,
+// which "C:" (the drive's current folder) is not.
+bool dropsSeparator(const std::string& path) {
+  if (path.size() < 2 || !endsFolder(path.back()) || path.back() == ':') return false;
+  return !endsFolder(':') || path[path.size() - 2] != ':';
+}
+
 // What stands at the entry that path names: "forms/" is the folder forms,
 // "aspects.tab/" the file aspects.tab.
 platform::PathKind kindOfEntry(std::string path) {
-  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  while (dropsSeparator(path)) path.pop_back();
   return platform::statusOf(path).kind;
 }
 

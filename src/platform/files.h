@@ -1,6 +1,7 @@
 // The files of the disk: reading an input whole, what stands at a path, the
 // entries of a folder and creating an output. Every call raises
-// platform::Failure; paths are the system's own (bytes on POSIX).
+// platform::Failure; paths are the system's own (bytes on POSIX, UTF-8 on
+// Windows, whose calls take them in UTF-16).
 #pragma once
 
 #include <cstddef>

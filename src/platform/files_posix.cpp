@@ -8,6 +8,7 @@
 
 #include "platform/files.h"
 #include "platform/posix_calls.h"
+#include "platform/whole_reads.h"
 
 namespace mervox::platform {
 namespace {
@@ -21,25 +22,15 @@ bool sameState(const struct stat& a, const struct stat& b) {
 }
 
 // Reads fd to its end into memory, expecting expected bytes; more than
-// largest fails. Room for one byte more than expected shows the end at once.
+// largest fails.
 std::size_t readToEnd(int fd, std::size_t expected, std::size_t largest, ReadMemory& memory) {
-  std::size_t room = expected + 1;
-  char* bytes = memory.reserve(room, 0);
-  std::size_t used = 0;
-  for (;;) {
-    if (used == room) {
-      room = std::min(std::max<std::size_t>(room * 2, 65536), largest + 1);
-      bytes = memory.reserve(room, used);
+  return readToEnd(expected, largest, memory, [fd](char* bytes, std::size_t room) {
+    for (;;) {
+      const ssize_t n = ::read(fd, bytes, room);
+      if (n >= 0) return static_cast<std::size_t>(n);
+      if (errno != EINTR) throw failureOf(errno);
     }
-    const ssize_t n = ::read(fd, bytes + used, room - used);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      throw failureOf(errno);
-    }
-    if (n == 0) return used;
-    used += static_cast<std::size_t>(n);
-    if (used > largest) throw Failure(Fault::tooLarge, 0);
-  }
+  });
 }
 
 class PosixOutputFile : public OutputFile {

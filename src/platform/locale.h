@@ -7,10 +7,13 @@
 
 namespace mervox::platform {
 
-// The separator of the locale that the first non-empty of LC_ALL, LC_NUMERIC
-// and LANG names, whatever its length in bytes; "." when none is set.
+// POSIX: the separator of the locale that the first non-empty of LC_ALL,
+// LC_NUMERIC and LANG names, whatever its length in bytes; "." when none is
+// set. Windows: the separator of the user's settings (GetLocaleInfoEx of the
+// user's default locale, with the user's own changes).
 std::string decimalSeparatorFromEnvironment();
-// The separator that the locale named name uses; "." for C, POSIX or an unknown name.
+// The separator that the locale named name uses; "." for C, POSIX or an
+// unknown name. Windows takes its own names (de-DE) and POSIX ones (de_DE.UTF-8).
 std::string decimalSeparatorOfLocale(const std::string& name);
 
 }  // namespace mervox::platform

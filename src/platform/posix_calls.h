@@ -28,11 +28,9 @@ class Descriptor {
 // Writes all of data to fd, going on after interruptions; raises Failure.
 void writeAll(int fd, const char* data, std::size_t size);
 
-// The temporary files of replacements: ".mervox-" and six letters or digits.
-// A name drawn afresh for one (another is drawn when it is taken).
+// A name drawn afresh for a temporary file of this process (another is
+// drawn when it is taken); isTemporaryName (temporary_names.h) knows them.
 std::string drawTemporaryName();
-// Whether name is one that drawTemporaryName gives.
-bool isTemporaryName(const std::string& name);
 // Takes the lock that a temporary file holds for its whole life; false when
 // another process holds it. Where the file system has no locks, true: there
 // no clean-up can take a lock either, and it removes nothing.

@@ -17,6 +17,13 @@
 //   leaves either the old file or the new one.
 //
 // A hard link to the old file keeps the old content: the new one is another file.
+//
+// On Windows the temporary file always has a name; its lock is a byte-range
+// lock far beyond its content, held by the handle it is written through; at
+// commit it takes the old file's attributes (hidden, system, archive), its
+// creation time and the access entries of its own, is flushed, and is
+// renamed over the old file with MoveFileExW (written through). A console's
+// control events remove its name. An owner is never reported as not kept.
 #pragma once
 
 #include <cstddef>

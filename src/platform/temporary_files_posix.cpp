@@ -5,41 +5,14 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstdint>
-#include <string_view>
 
 #include "platform/posix_calls.h"
+#include "platform/temporary_names.h"
 
 namespace mervox::platform {
-namespace {
 
-constexpr std::string_view kPrefix = ".mervox-";
-constexpr std::size_t kDrawnLetters = 6;
-constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-
-bool isLetterOrDigit(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
-
-}  // namespace
-
-std::string drawTemporaryName() {
-  static std::uint64_t drawn = 0;
-  std::uint64_t x = static_cast<std::uint64_t>(::getpid()) * 0x9E3779B97F4A7C15u + ++drawn * 0xBF58476D1CE4E5B9u +
-                    static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-  x ^= x >> 31;
-  x *= 0x94D049BB133111EBu;
-  x ^= x >> 29;
-  std::string name(kPrefix);
-  for (std::size_t i = 0; i < kDrawnLetters; ++i, x /= 62) name += kLetters[x % 62];
-  return name;
-}
-
-bool isTemporaryName(const std::string& name) {
-  if (name.size() != kPrefix.size() + kDrawnLetters || name.compare(0, kPrefix.size(), kPrefix) != 0) return false;
-  for (std::size_t i = kPrefix.size(); i < name.size(); ++i)
-    if (!isLetterOrDigit(name[i])) return false;
-  return true;
-}
+std::string drawTemporaryName() { return drawTemporaryName(static_cast<std::uint64_t>(::getpid())); }
 
 bool lockTemporaryFile(int fd) {
   while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

@@ -28,11 +28,15 @@ class TerminationHeld {
 // While one lives, a terminating signal removes the file name (at most
 // kLongestRemovedName bytes) in the open folder before the process dies. A
 // signal that the process ignores or handles itself is left as it is: the
-// file is not removed then, since the process goes on.
+// file is not removed then, since the process goes on. On Windows a console's
+// control events (Ctrl-C, Ctrl-Break, a closed console) do the same, through
+// a handler that runs on a thread of its own.
 class RemovedOnTermination {
  public:
   static constexpr std::size_t kLongestRemovedName = 31;
-  // folder: the platform's handle of the open folder, kept open meanwhile.
+  // POSIX: folder is the descriptor of the open folder, kept open meanwhile,
+  // and name a name in it. Windows: folder is not used, and name is the
+  // file's whole path (of any length), since its calls take paths.
   RemovedOnTermination(std::intptr_t folder, const std::string& name);
   ~RemovedOnTermination();
   RemovedOnTermination(const RemovedOnTermination&) = delete;

@@ -1,24 +1,37 @@
 #include "textio/paths.h"
 
 namespace mervox {
+namespace {
+
+// Where the last separator of path stands; npos when it has none.
+std::size_t lastSeparator(std::string_view path) {
+  for (std::size_t i = path.size(); i > 0; --i)
+    if (endsFolder(path[i - 1])) return i - 1;
+  return std::string_view::npos;
+}
+
+}  // namespace
 
 std::string directoryOf(std::string_view path) {
-  auto slash = path.rfind('/');
-  if (slash == std::string_view::npos) return {};
-  return std::string(path.substr(0, slash + 1));
+  const auto end = lastSeparator(path);
+  if (end == std::string_view::npos) return {};
+  return std::string(path.substr(0, end + 1));
 }
 
 std::string fileNameOf(std::string_view path) {
-  auto slash = path.rfind('/');
-  return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+  const auto end = lastSeparator(path);
+  return std::string(end == std::string_view::npos ? path : path.substr(end + 1));
+}
+
+std::string asFolder(std::string_view dir) {
+  std::string path(dir);
+  if (path.empty() || !endsFolder(path.back())) path += '/';
+  return path;
 }
 
 std::string joinPath(std::string_view dir, std::string_view name) {
   if (dir.empty()) return std::string(name);
-  std::string path(dir);
-  if (path.back() != '/') path += '/';
-  path += name;
-  return path;
+  return asFolder(dir) + std::string(name);
 }
 
 std::string escapeControls(std::string_view path) {

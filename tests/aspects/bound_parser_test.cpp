@@ -43,20 +43,22 @@ TEST(ParseBound, UsesTheGivenDecimalSeparator) {
 class DecimalSeparator : public ::testing::Test {
  protected:
   void SetUp() override {
+    MERVOX_SKIP_ON_WINDOWS("the separator is the user's setting there, not one of LC_ALL, LC_NUMERIC and LANG");
     saved_ = {get("LC_ALL"), get("LC_NUMERIC"), get("LANG"), get("LOCPATH")};
     // A comma locale, and one whose separator takes two bytes in UTF-8
     // (U+066B, the Arabic decimal separator).
     std::optional<std::string> loc = test::builtLocale("de_DE", "de_DE.UTF-8");
     if (!loc || !test::builtLocale("ps_AF", "ps_AF.UTF-8")) GTEST_SKIP() << "localedef cannot build the locales";
-    ::setenv("LOCPATH", loc->c_str(), 1);
+    test::setEnvironment("LOCPATH", loc->c_str());
   }
   void TearDown() override {
+    if (saved_.empty()) return;  // skipped before anything was changed
     const char* names[] = {"LC_ALL", "LC_NUMERIC", "LANG", "LOCPATH"};
     for (int i = 0; i < 4; ++i) {
       if (saved_[i].empty())
-        ::unsetenv(names[i]);
+        test::unsetEnvironment(names[i]);
       else
-        ::setenv(names[i], saved_[i].c_str(), 1);
+        test::setEnvironment(names[i], saved_[i].c_str());
     }
   }
   static std::string get(const char* name) {
@@ -81,16 +83,16 @@ TEST_F(DecimalSeparator, FirstNonEmptyOfLcAllLcNumericLang) {
       {"xx_NOWHERE", "", "", "."},
   };
   for (const auto& c : cases) {
-    ::setenv("LC_ALL", c.lcAll, 1);
-    ::setenv("LC_NUMERIC", c.lcNumeric, 1);
-    ::setenv("LANG", c.lang, 1);
+    test::setEnvironment("LC_ALL", c.lcAll);
+    test::setEnvironment("LC_NUMERIC", c.lcNumeric);
+    test::setEnvironment("LANG", c.lang);
     EXPECT_EQ(decimalSeparatorFromEnvironment(), c.separator) << c.lcAll << "|" << c.lcNumeric << "|" << c.lang;
   }
 }
 
 TEST_F(DecimalSeparator, ASeparatorOfSeveralBytesIsTakenWhole) {
   const std::string arabic = "\xD9\xAB";
-  ::setenv("LC_ALL", "ps_AF.UTF-8", 1);
+  test::setEnvironment("LC_ALL", "ps_AF.UTF-8");
   const std::string separator = decimalSeparatorFromEnvironment();
   EXPECT_EQ(separator, arabic);
   const std::vector<std::pair<std::string, float>> cases = {
@@ -107,9 +109,9 @@ TEST_F(DecimalSeparator, ASeparatorOfSeveralBytesIsTakenWhole) {
 }
 
 TEST_F(DecimalSeparator, TheProcessLocaleDoesNotMatter) {
-  ::setenv("LC_ALL", "", 1);
-  ::setenv("LC_NUMERIC", "", 1);
-  ::setenv("LANG", "C", 1);
+  test::setEnvironment("LC_ALL", "");
+  test::setEnvironment("LC_NUMERIC", "");
+  test::setEnvironment("LANG", "C");
   const char* before = std::setlocale(LC_ALL, nullptr);
   std::string saved = before ? before : "C";
   if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "cannot switch the C locale";
@@ -120,3 +122,18 @@ TEST_F(DecimalSeparator, TheProcessLocaleDoesNotMatter) {
 
 }  // namespace
 }  // namespace mervox
+
+#ifdef _WIN32
+namespace mervox {
+namespace {
+
+// Windows names its locales de-DE; a POSIX name (de_DE.UTF-8) names the same.
+TEST(DecimalSeparatorOnWindows, WindowsAndPosixNamesOfALocale) {
+  for (const char* name : {"de-DE", "de_DE.UTF-8", "fr-FR"}) EXPECT_EQ(decimalSeparatorOfLocale(name), ",") << name;
+  for (const char* name : {"en-US", "C", "POSIX", "", "xx-NOWHERE"})
+    EXPECT_EQ(decimalSeparatorOfLocale(name), ".") << name;
+}
+
+}  // namespace
+}  // namespace mervox
+#endif

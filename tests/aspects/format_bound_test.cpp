@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <vector>
 
 #include "aspects/format_bound.h"
@@ -24,7 +25,7 @@ TEST(FormatBound, RoundsOnceThenShortens) {
       {12.345f, "12.34"},
       {-0.004f, "-0.004"},
       {0.0012345f, "0.0012"},
-      {static_cast<float>(2 * M_PI), "6.28"},
+      {static_cast<float>(2 * std::numbers::pi), "6.28"},
       {3.4e38f, "3.4E38"},
       {1e10f, "1E10"},
       // negative values

@@ -12,10 +12,8 @@
 namespace mervox {
 namespace {
 
-using test::runCommand;
+using test::runCli;
 using test::TempDir;
-
-std::string cli() { return "'" + test::cliPath() + "'"; }
 
 // Where a usage error points: the program's help, or once the command is known, the command's.
 const std::string kHint = "Run 'mervox-cli --help' for more information.\n";
@@ -101,7 +99,7 @@ TEST(CommandLine, UsageErrorsSayWhatIsWrong) {
       {"merge-hints a.tab b.tab '[c,d]'", "merge-hints: unexpected argument '[c,d]'", "merge-hints"},
   };
   for (const Case& c : cases) {
-    auto r = runCommand(cli() + " " + c.args, dir.path());
+    auto r = runCli(c.args, dir.path());
     EXPECT_EQ(r.status, 2) << c.args;
     EXPECT_EQ(r.err, "mervox-cli: " + c.message + "\n" + (c.command.empty() ? kHint : hintOf(c.command))) << c.args;
     EXPECT_EQ(r.out, "") << c.args;
@@ -138,46 +136,46 @@ TEST(CommandLine, PathsOfTheWrongKindAreUsageErrors) {
   };
   for (const Case& c : cases) {
     const std::string command = c.args.substr(0, c.args.find(' '));
-    auto r = runCommand(cli() + " " + c.args, dir.path());
+    auto r = runCli(c.args, dir.path());
     EXPECT_EQ(r.status, 2) << c.args;
     EXPECT_EQ(r.err, "mervox-cli: " + c.message + "\n" + hintOf(command)) << c.args;
     EXPECT_EQ(r.out, "") << c.args;
   }
   EXPECT_EQ(test::listFiles(dir.path()), (std::vector<std::string>{"aspects.tab", "tables"}));
   // The job reports what is missing, where it opens it.
-  auto missing = runCommand(cli() + " generate-code --aspects gone.tab", dir.path());
+  auto missing = runCli("generate-code --aspects gone.tab", dir.path());
   EXPECT_EQ(missing.status, 1);
   EXPECT_EQ(missing.err, "mervox-cli: gone.tab: File not found.\n");
-  auto noSources = runCommand(cli() + " component-hints gone aspects.tab", dir.path());
+  auto noSources = runCli("component-hints gone aspects.tab", dir.path());
   EXPECT_EQ(noSources.status, 1);
   EXPECT_EQ(noSources.err, "mervox-cli: gone/controls.tab: File not found.\n");
 }
 
 TEST(CommandLine, HelpIsPrintedAsGitDoes) {
   TempDir dir;
-  auto program = runCommand(cli() + " --help", dir.path());
+  auto program = runCli("--help", dir.path());
   ASSERT_EQ(program.status, 0);
   for (std::string args : {"help", "-h", "-v --help", "--he", "--help --"}) {
-    auto r = runCommand(cli() + " " + args, dir.path());
+    auto r = runCli(args, dir.path());
     EXPECT_EQ(r.status, 0) << args;
     EXPECT_EQ(r.out, program.out) << args;
     EXPECT_EQ(r.err, "") << args;
   }
   for (const cli::Command& command : cli::commands()) {
     std::string name = command.name;
-    auto asked = runCommand(cli() + " help " + name, dir.path());
-    auto own = runCommand(cli() + " " + name + " --help", dir.path());
+    auto asked = runCli("help " + name, dir.path());
+    auto own = runCli(name + " --help", dir.path());
     EXPECT_EQ(asked.status, 0) << name;
     EXPECT_EQ(own.status, 0) << name;
     EXPECT_EQ(asked.out, own.out) << name;
-    EXPECT_EQ(runCommand(cli() + " --help " + name, dir.path()).out, own.out) << name;
-    EXPECT_EQ(runCommand(cli() + " -vh " + name, dir.path()).out, own.out) << name;
+    EXPECT_EQ(runCli("--help " + name, dir.path()).out, own.out) << name;
+    EXPECT_EQ(runCli("-vh " + name, dir.path()).out, own.out) << name;
     EXPECT_EQ(asked.out.rfind("Usage: mervox-cli " + name + " ", 0), 0u) << asked.out;
     // --help wins wherever it stands, and nothing runs.
-    EXPECT_EQ(runCommand(cli() + " " + name + " x --help y", dir.path()).out, own.out) << name;
+    EXPECT_EQ(runCli(name + " x --help y", dir.path()).out, own.out) << name;
   }
-  auto version = runCommand(cli() + " --version", dir.path());
-  EXPECT_EQ(runCommand(cli() + " -v --vers", dir.path()).out, version.out);
+  auto version = runCli("--version", dir.path());
+  EXPECT_EQ(runCli("-v --vers", dir.path()).out, version.out);
   EXPECT_EQ(test::listFiles(dir.path()), std::vector<std::string>{});
 }
 
@@ -216,7 +214,7 @@ TEST(CommandLine, VerboseStandsBeforeOrAfterTheCommand) {
   dir.write("aspects.tab", test::crlf({kHeader, kRow}));
   for (std::string args : {"-v generate-code", "--verbose generate-code", "generate-code -v", "generate-code --verb",
                            "-v generate-code --verbose"}) {
-    auto r = runCommand(cli() + " " + args, dir.path());
+    auto r = runCli(args, dir.path());
     EXPECT_EQ(r.status, 0) << args << ": " << r.err;
     EXPECT_EQ(r.err, kStatusTexts) << args;
   }
@@ -258,7 +256,9 @@ TEST(CommandLine, OptionValuesRepeatsAndOperandsAsGetoptTakesThem) {
   };
   for (bool posixlyCorrect : {false, true}) {
     for (const Case& c : cases) {
-      auto r = runCommand((posixlyCorrect ? "POSIXLY_CORRECT=1 " : "") + cli() + " " + c.args, dir.path());
+      test::ChildOptions options;
+      if (posixlyCorrect) options.set = {{"POSIXLY_CORRECT", "1"}};
+      auto r = runCli(c.args, dir.path(), options);
       EXPECT_EQ(r.status, c.status) << c.args << ": " << r.err;
       EXPECT_EQ(r.err, c.err) << c.args;
       // --check lists the units, which are not there: the right table was read.
@@ -273,8 +273,7 @@ TEST(CommandLine, OptionValuesRepeatsAndOperandsAsGetoptTakesThem) {
 TEST(CommandLine, OperandsKeepTheirOrderAmongOptions) {
   TempDir dir;
   dir.write("tables/aspects.tab", test::crlf({kHeader, kRow}));
-  auto r = runCommand(cli() + " aspect-report -v a.pas --aspects tables/aspects.tab b.pas --output-dir tables c.pas",
-                      dir.path());
+  auto r = runCli("aspect-report -v a.pas --aspects tables/aspects.tab b.pas --output-dir tables c.pas", dir.path());
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err.substr(r.err.rfind("mervox-cli: ")), "mervox-cli: a.pas: File not found.\n") << r.err;
   EXPECT_NE(r.err.find("Loading aspects from tab file...\n"), std::string::npos) << r.err;

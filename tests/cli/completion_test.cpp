@@ -17,6 +17,7 @@ using Words = std::vector<std::string>;
 class Completion : public ::testing::Test {
  protected:
   void SetUp() override {
+    MERVOX_SKIP_ON_WINDOWS(kLinuxProgram);
     dir_.write("mervox-cli.bash", cli::bashCompletion());
     dir_.write("work/aspects.tab", "");
     dir_.write("work/groups.tab", "");
@@ -29,9 +30,10 @@ class Completion : public ::testing::Test {
   Words complete(const Words& words) const {
     std::string array;
     for (const std::string& word : words) array += " '" + word + "'";
-    dir_.write("complete.sh", "source ../mervox-cli.bash\nCOMP_WORDS=(" + array + ")\nCOMP_CWORD=" +
-                                  std::to_string(words.size() - 1) + "\n_mervox_cli\nprintf '%s\\n' \"${COMPREPLY[@]}\"\n");
-    test::CommandResult r = test::runCommand("bash ../complete.sh", dir_.file("work"));
+    dir_.write("complete.sh", "source ../mervox-cli.bash\nCOMP_WORDS=(" + array +
+                                  ")\nCOMP_CWORD=" + std::to_string(words.size() - 1) +
+                                  "\n_mervox_cli\nprintf '%s\\n' \"${COMPREPLY[@]}\"\n");
+    test::CommandResult r = test::runProgram("bash", {"../complete.sh"}, dir_.file("work"));
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
     Words offers;

@@ -31,6 +31,7 @@ std::string createdCount(const AspectList& aspects) {
 std::string exampleTable() { return readBytes(std::string(MERVOX_SOURCE_DIR) + "/examples/aspects.tab"); }
 
 TEST(PascalCompile, ExampleTableCompiles) {
+  MERVOX_SKIP_ON_WINDOWS(kLinuxProgram);
   if (!fpcInstalled()) GTEST_SKIP() << "fpc is not installed";
   CodegenRun gen(TestFolder::onDisk);  // fpc reads the units from the disk
   gen.dir.write("aspects.tab", exampleTable());
@@ -40,17 +41,19 @@ TEST(PascalCompile, ExampleTableCompiles) {
 }
 
 TEST(PascalCompile, ApostrophesInNamesAndAccessesGiveClosedLiterals) {
+  MERVOX_SKIP_ON_WINDOWS(kLinuxProgram);
   if (!fpcInstalled()) GTEST_SKIP() << "fpc is not installed";
   // Doubled, the apostrophe of this name would straddle the cut at 80.
   std::string longName(79, 'n');
   longName += "'s";
   // The interface declares five transfer procedures: the example table has them all.
   CodegenRun gen(TestFolder::onDisk);  // fpc reads the units from the disk
-  gen.dir.write("aspects.tab",
-                exampleTable() + crlf({tabLine({.id = "kBagItemX", .access = "bag.items['x'].numItems",
-                                                .transfer = 1, .name = longName}),
-                                       tabLine({.id = "kBagItemY", .access = "bag.items['y'].totalWeight_kg",
-                                                .transfer = 2, .name = "it's"})}));
+  gen.dir.write(
+      "aspects.tab",
+      exampleTable() +
+          crlf({tabLine({.id = "kBagItemX", .access = "bag.items['x'].numItems", .transfer = 1, .name = longName}),
+                tabLine(
+                    {.id = "kBagItemY", .access = "bag.items['y'].totalWeight_kg", .transfer = 2, .name = "it's"})}));
   gen.generate();
   ASSERT_EQ(gen.run.status.last(), "Finished. Close window to quit.");
   EXPECT_EQ(compileAndRun(gen.dir.path()), createdCount(gen.run.lists.aspectList));

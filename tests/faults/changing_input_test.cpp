@@ -2,21 +2,24 @@
 // that changes while it is read, one too large or a device, a temporary file
 // left by a killed run, a target that is a pipe, a file owned by another
 // user, and file names with control characters.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/file.h>
+#ifndef _WIN32
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/replacement.h"
 #include "support/test_support.h"
 
 namespace mervox::faults {
@@ -30,6 +33,13 @@ struct CliRun {
   std::string err;
 };
 
+#ifdef _WIN32
+// Runs mervox-cli with these words in dir.
+CliRun runCli(const std::vector<std::string>& words, const std::string& dir) {
+  const test::CommandResult r = test::runProgram(test::cliPath(), words, dir);
+  return {r.status, r.signal, r.err};
+}
+#else
 // Runs mervox-cli with these words in dir, as the user uid when it is not -1.
 CliRun runCli(const std::vector<std::string>& words, const std::string& dir, int uid = -1) {
   test::TempDir capture;
@@ -59,6 +69,14 @@ CliRun runCli(const std::vector<std::string>& words, const std::string& dir, int
   run.err = test::readBytes(errPath);
   return run;
 }
+#endif
+
+// A device that gives bytes without end.
+#ifdef _WIN32
+const std::string kEndlessDevice = "NUL";
+#else
+const std::string kEndlessDevice = "/dev/zero";
+#endif
 
 std::string aspectsTable(int rows) {
   std::string table = "FieldID\tname\r\n";
@@ -77,16 +95,17 @@ TEST(ChangingInput, ATableCutAndWrittenBackWhileItIsReadNeverKillsTheJob) {
   dir.write("asphints.tab", "FieldID\tname\thint\r\n");
   std::atomic<bool> stop{false};
   std::thread changer([&] {
-    const int fd = ::open(path.c_str(), O_WRONLY);
-    while (!stop && fd >= 0) {
-      if (::ftruncate(fd, static_cast<off_t>(table.size() / 3)) != 0) break;
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    std::error_code cut;
+    while (!stop && file) {
+      std::filesystem::resize_file(path, table.size() / 3, cut);
+      if (cut) break;
       // Written back as tools write, a buffer at a time.
-      for (std::size_t at = 0; at < table.size(); at += 65536)
-        if (::pwrite(fd, table.data() + at, std::min<std::size_t>(65536, table.size() - at), static_cast<off_t>(at)) <
-            0)
-          break;
+      file.seekp(0);
+      for (std::size_t at = 0; at < table.size() && file; at += 65536)
+        file.write(table.data() + at, static_cast<std::streamsize>(std::min<std::size_t>(65536, table.size() - at)))
+            .flush();
     }
-    if (fd >= 0) ::close(fd);
   });
   int completed = 0;
   for (int i = 0; i < 30; ++i) {
@@ -120,9 +139,9 @@ TEST(ChangingInput, AnInputTooLargeOrADeviceIsRefusedAtOnce) {
             "mervox-cli: aspects.tab: File too large: 2147483648 bytes, more than the 268435456 bytes an input may "
             "hold.\n");
   dir.write("forms/a.pas", "");
-  const CliRun device = runCli({"component-hints", "forms", "/dev/zero"}, dir.path());
+  const CliRun device = runCli({"component-hints", "forms", kEndlessDevice}, dir.path());
   EXPECT_EQ(device.status, 1);
-  EXPECT_EQ(device.err, "mervox-cli: /dev/zero: File access denied.\n");
+  EXPECT_EQ(device.err, "mervox-cli: " + kEndlessDevice + ": File access denied.\n");
   EXPECT_FALSE(test::fileExists(dir.file("forms/controls.tab")));
 }
 
@@ -132,18 +151,28 @@ TEST(LeftTemporaryFiles, TheNextRunRemovesWhatNoRunningJobHolds) {
   test::TempDir dir;
   dir.write("forms/a.pas", crlf({"  TAForm = class(HbForm)", "    aButton: TButton;"}));
   dir.write("forms/controls.tab", crlf({"form\ttype\tname\tshortHint\tlongHint"}));
-  dir.write("forms/.mervox-k1LLed", "rows of a run killed before its rename");
-  const std::string held = dir.write("forms/.mervox-Runs01", "rows of a run still going on");
-  const int holder = ::open(held.c_str(), O_RDONLY);
-  ASSERT_EQ(::flock(holder, LOCK_EX), 0);
-  const CliRun run = runCli({"component-hints", "forms", "forms/controls.tab"}, dir.path());
-  ::close(holder);
-  EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(test::listFiles(dir.file("forms")), (std::vector<std::string>{".mervox-Runs01", "a.pas", "controls.tab"}));
+  const std::string other = dir.write("forms/other.tab", "");
+  {
+    // A job of this process writes a replacement in the same folder meanwhile.
+    platform::FileReplacement running(other, {platform::TemporaryNaming::named});
+    running.write("rows of a run still going on", 28);
+    std::vector<std::string> before = test::listFiles(dir.file("forms"));
+    ASSERT_EQ(before.size(), 4u);
+    ASSERT_TRUE(before[0].starts_with(".mervox-")) << before[0];
+    dir.write("forms/.mervox-k1LLed", "rows of a run killed before its rename");
+    const CliRun run = runCli({"component-hints", "forms", "forms/controls.tab"}, dir.path());
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(test::listFiles(dir.file("forms")), before);
+    running.commit();
+  }
+  EXPECT_EQ(test::readBytes(other), "rows of a run still going on");
+  EXPECT_EQ(test::listFiles(dir.file("forms")), (std::vector<std::string>{"a.pas", "controls.tab", "other.tab"}));
 }
 
 // Only a regular file is replaced: a pipe named controls.tab stays a pipe.
 TEST(ReplacedOutput, APipeInTheTargetsPlaceIsRefused) {
+  MERVOX_SKIP_ON_WINDOWS("a folder of Windows holds no pipe or device under a name of its own");
+#ifndef _WIN32
   test::TempDir dir;
   dir.write("forms/a.pas", crlf({"  TAForm = class(HbForm)", "    aButton: TButton;"}));
   ASSERT_EQ(::mkfifo(dir.file("forms/controls.tab").c_str(), 0644), 0);
@@ -151,11 +180,14 @@ TEST(ReplacedOutput, APipeInTheTargetsPlaceIsRefused) {
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "mervox-cli: forms/controls.tab: File access denied.\n");
   EXPECT_TRUE(std::filesystem::is_fifo(dir.file("forms/controls.tab")));
+#endif
 }
 
 // A user who replaces another user's controls.tab through a folder open to
 // all gets the new file: the job succeeds and says whose the file now is.
 TEST(ReplacedOutput, AnOwnerThatCannotBeKeptIsAWarning) {
+  MERVOX_SKIP_ON_WINDOWS("a file there belongs to whoever made it, and no owner is reported lost");
+#ifndef _WIN32
   if (::geteuid() != 0) GTEST_SKIP() << "the test gives the old file to root and runs the job as nobody";
   test::TempDir dir;
   dir.write("forms/a.pas", crlf({"  TAForm = class(HbForm)", "    aButton: TButton;"}));
@@ -173,12 +205,14 @@ TEST(ReplacedOutput, AnOwnerThatCannotBeKeptIsAWarning) {
   EXPECT_EQ(st.st_uid, 65534u);
   EXPECT_EQ(test::readBytes(target),
             crlf({"form\ttype\tname\tshortHint\tlongHint", "TAForm\tTButton\taButton\t(none)\t(none)"}));
+#endif
 }
 
 // A file name in a message has its control characters escaped: every
 // message is one line, and no terminal sequence passes through. The files
 // themselves keep their names.
 TEST(FileNamesInMessages, ControlCharactersAreShownAsEscapes) {
+  MERVOX_SKIP_ON_WINDOWS("its file names hold no control characters");
   test::TempDir dir;
   dir.write("asphints.tab", "FieldID\tname\thint\r\n");
   const std::string odd = "new\nline\x1b[31m\x7f.tab";

@@ -94,7 +94,7 @@ void Workspace::makeReadOnly(const std::string& name) const { test::makeReadOnly
 Snapshot Workspace::snapshot() const {
   Snapshot files;
   for (auto it = fs::recursive_directory_iterator(path()); it != fs::recursive_directory_iterator(); ++it) {
-    std::string name = fs::relative(it->path(), path()).string();
+    std::string name = fs::relative(it->path(), path()).generic_string();
     fs::file_status status = it->symlink_status();
     if (fs::is_symlink(status)) {
       files[name] = "link:" + fs::read_symlink(it->path()).string();
@@ -122,9 +122,9 @@ const Snapshot& completeOutputs() {
 }
 
 test::CommandResult runCli(const Workspace& ws, Job job, const std::string& extra) {
-  std::string command = "'" + test::cliPath() + "' " + cliArguments(job);
-  if (!extra.empty()) command += " " + extra;
-  return test::runCommand(command, ws.path());
+  std::string arguments = cliArguments(job);
+  if (!extra.empty()) arguments += " " + extra;
+  return test::runCli(arguments, ws.path());
 }
 
 test::CommandResult runInSession(const Workspace& ws, Job job, FileLayer& files) {

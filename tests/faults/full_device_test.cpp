@@ -15,6 +15,7 @@ struct InPlaceCase {
 };
 
 TEST(FullDevice, OutputsWrittenInPlaceFailWithDiskFull) {
+  MERVOX_SKIP_ON_WINDOWS("Windows has no device that is always full");
   const std::vector<InPlaceCase> cases = {
       {Job::generateCode, "ugenkeys.pas", {}},
       {Job::generateCode, "ugen_sky.pas", {"ugenkeys.pas"}},
@@ -32,11 +33,13 @@ TEST(FullDevice, OutputsWrittenInPlaceFailWithDiskFull) {
   // The outputs are small: the one flush meets the full disk when the file
   // is closed, outside every writer, so the message has no prefix.
   for (const auto& c : cases)
-    expectRun(c.job, [&](Workspace& ws) { ws.linkTo(c.output, "/dev/full"); }, 1,
-              "mervox-cli: " + c.output + ": Disk full.\n", c.complete, jobName(c.job) + " into a full " + c.output);
+    expectRun(
+        c.job, [&](Workspace& ws) { ws.linkTo(c.output, "/dev/full"); }, 1,
+        "mervox-cli: " + c.output + ": Disk full.\n", c.complete, jobName(c.job) + " into a full " + c.output);
 }
 
 TEST(FullDevice, TheStatusTextsStopAtTheFailingStep) {
+  MERVOX_SKIP_ON_WINDOWS("Windows has no device that is always full");
   const std::string start = "Starting...\nLoading aspects from tab file...\nWriting constants and transfer fields...\n";
   struct Case {
     Job job;
@@ -64,6 +67,7 @@ TEST(FullDevice, TheStatusTextsStopAtTheFailingStep) {
 }
 
 TEST(FullDevice, AFlushInsideAWriterCarriesTheWritersName) {
+  MERVOX_SKIP_ON_WINDOWS("Windows has no device that is always full");
   // Enough constants to fill the writer's buffer inside writeConstantsToFile.
   Workspace ws;
   std::string table = ws.read("aspects.tab").substr(0, ws.read("aspects.tab").find("\r\n") + 2);
@@ -123,12 +127,12 @@ TEST(FullDevice, TheFailingWriterLeavesWhatTheConventionPromises) {
 }
 
 TEST(FullDevice, StandardOutputOnAFullDeviceIsAFailure) {
+  MERVOX_SKIP_ON_WINDOWS("Windows has no device that is always full");
   Workspace ws;
   Snapshot before = ws.snapshot();
-  const std::string cli = "'" + test::cliPath() + "'";
   // --check has units to list (none is generated yet), --help and --version their texts.
   for (std::string arguments : {"generate-code --check", "--help", "--version"}) {
-    auto r = test::runCommand(cli + " " + arguments + " >/dev/full", ws.path());
+    auto r = test::runCli(arguments, ws.path(), {.output = "/dev/full"});
     EXPECT_EQ(r.status, 1) << arguments;
     EXPECT_EQ(r.err, "mervox-cli: stdout: Disk full.\n") << arguments;
   }

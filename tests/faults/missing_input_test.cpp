@@ -12,8 +12,9 @@ namespace {
 
 TEST(MissingInput, EveryJobFailsWhereItOpensTheMissingFile) {
   for (const auto& input : everyInput())
-    expectRun(input.job, [&](Workspace& ws) { ws.remove(input.name); }, 1,
-              "mervox-cli: " + input.name + ": File not found.\n", {}, jobName(input.job) + " without " + input.name);
+    expectRun(
+        input.job, [&](Workspace& ws) { ws.remove(input.name); }, 1,
+        "mervox-cli: " + input.name + ": File not found.\n", {}, jobName(input.job) + " without " + input.name);
 }
 
 // An output folder is looked at before the job starts: one that is missing,
@@ -40,7 +41,7 @@ TEST(MissingInput, AMissingOutputFolderIsAUsageErrorAMissingSourceDirFailsAtTheF
   for (const auto& c : cases) {
     Workspace ws;
     Snapshot before = ws.snapshot();
-    auto r = test::runCommand("'" + test::cliPath() + "' " + c.arguments, ws.path());
+    auto r = test::runCli(c.arguments, ws.path());
     EXPECT_EQ(r.status, c.status) << c.arguments;
     EXPECT_EQ(r.err, c.error + "\n") << c.arguments;
     expectFiles(ws.snapshot(), before, c.arguments);
@@ -53,7 +54,7 @@ TEST(MissingInput, ASourceDirThatIsAFileIsAUsageError) {
   for (std::string sourceDir : {"forms/uplant.pas", "forms/uplant.pas/", "aspects.tab"}) {
     Workspace ws;
     Snapshot before = ws.snapshot();
-    auto r = test::runCommand("'" + test::cliPath() + "' component-hints " + sourceDir + " forms/controls.tab", ws.path());
+    auto r = test::runCli("component-hints " + std::string(sourceDir) + " forms/controls.tab", ws.path());
     EXPECT_EQ(r.status, 2) << sourceDir;
     EXPECT_EQ(r.err, "mervox-cli: SOURCE_DIR '" + sourceDir +
                          "' is not a folder\nRun 'mervox-cli help component-hints' for more information.\n")
@@ -110,17 +111,18 @@ TEST(FolderInPlace, AFolderWhereControlsTabGoesIsRefusedBeforeAnythingIsWritten)
   ws.write("hints.tab", ws.read("forms/controls.tab"));
   ws.makeDirectory("forms/controls.tab");
   Snapshot before = ws.snapshot();
-  auto r = test::runCommand("'" + test::cliPath() + "' component-hints forms hints.tab", ws.path());
+  auto r = test::runCli("component-hints forms hints.tab", ws.path());
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "mervox-cli: forms/controls.tab: File access denied.\n");
   expectFiles(ws.snapshot(), before, "controls.tab a folder");
 }
 
+// (Under Wine only the folder: Wine makes no symbolic links.)
 TEST(FolderInPlace, FoldersAndDanglingLinksNamedPasAreNotFormUnits) {
   Workspace ws;
   ws.makeDirectory("forms/sub.pas");
   ws.write("forms/sub.pas/inner.pas", ws.read("forms/uplant.pas"));
-  ws.linkTo("forms/gone.pas", "nowhere.pas");
+  if (test::kSymbolicLinks) ws.linkTo("forms/gone.pas", "nowhere.pas");
   Snapshot expected = ws.snapshot();
   expectComplete(expected, "forms/controls.tab");
   auto r = runCli(ws, Job::componentHints);

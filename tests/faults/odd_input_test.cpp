@@ -59,7 +59,7 @@ Edit firstLine(const std::string& by) {
 // hints.tab, so that forms/controls.tab is an output only.
 test::CommandResult runOdd(const Workspace& ws, Job job, const std::string& extra = {}) {
   if (job != Job::componentHints) return runCli(ws, job, extra);
-  return test::runCommand("'" + test::cliPath() + "' component-hints forms hints.tab " + extra, ws.path());
+  return test::runCli("component-hints forms hints.tab " + extra, ws.path());
 }
 
 void layOut(Workspace& ws, Job job, const std::string& input, const Edit& edit) {

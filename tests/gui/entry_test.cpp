@@ -18,6 +18,15 @@ namespace {
 
 const std::string kProgram = "'" MERVOX_BINARY_DIR "/src/gui/mervox'";
 
+// Runs the words of a line (env and timeout in front of the program, with
+// their own words) in dir.
+mervox::test::CommandResult run(const std::string& line, const std::string& dir) {
+  std::vector<std::string> words = mervox::test::words(line);
+  const std::string program = words.front();
+  words.erase(words.begin());
+  return mervox::test::runProgram(program, words, dir);
+}
+
 }  // namespace
 
 void EntryTest::informationRequestsNeedNoDisplay() {
@@ -35,12 +44,12 @@ void EntryTest::informationRequestsNeedNoDisplay() {
       {"--version", "mervox " MERVOX_VERSION "\n"},
   };
   for (const Case& c : cases) {
-    mervox::test::CommandResult r = mervox::test::runCommand(program + " " + c.arguments, dir.path());
+    mervox::test::CommandResult r = run(program + " " + c.arguments, dir.path());
     QCOMPARE(r.status, 0);
     QCOMPARE(r.err, std::string());
     QCOMPARE(r.out.substr(0, c.outStart.size()), c.outStart);
   }
-  QVERIFY(mervox::test::runCommand(program + " --help", dir.path()).out.find("\nExample:\n  ") != std::string::npos);
+  QVERIFY(run(program + " --help", dir.path()).out.find("\nExample:\n  ") != std::string::npos);
 }
 
 void EntryTest::wordsQtDoesNotTakeAreRefused() {
@@ -59,7 +68,7 @@ void EntryTest::wordsQtDoesNotTakeAreRefused() {
   };
   for (const Case& c : cases) {
     mervox::test::CommandResult r =
-        mervox::test::runCommand("QT_QPA_PLATFORM=offscreen timeout 20 " + kProgram + " " + c.arguments, dir.path());
+        run("env QT_QPA_PLATFORM=offscreen timeout 20 " + kProgram + " " + c.arguments, dir.path());
     QCOMPARE(r.status, 2);
     QCOMPARE(r.out, std::string());
     // Qt may warn of its own set-up before.
@@ -81,8 +90,8 @@ void EntryTest::withoutADisplay() {
       {"QT_QPA_PLATFORM=xcb DISPLAY=:97", "Qt platform \"xcb\"; DISPLAY=:97; WAYLAND_DISPLAY is not set"},
   };
   for (const Case& c : cases) {
-    mervox::test::CommandResult r = mervox::test::runCommand(
-        "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE " + c.platform + " " + kProgram, dir.path());
+    mervox::test::CommandResult r =
+        run("env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE " + c.platform + " " + kProgram, dir.path());
     QCOMPARE(r.status, 1);
     QCOMPARE(r.out, std::string());
     QCOMPARE(r.err, "mervox: cannot open a display (" + c.tried +

@@ -142,14 +142,18 @@ TEST_F(ComponentHintsTest, ScanRulesAndHints) {
 // byte with a to z taken as A to Z, ties by the bytes themselves (as NTFS
 // lists a folder), whatever order the file system lists them in.
 TEST_F(ComponentHintsOnDiskTest, ReadsThePascalFilesInTheOrderOfTheirNames) {
-  const std::vector<std::string> inOrder = {".pas",     "A.pas",        "a.pas",       "B.PAS",     "ugenkeys.pas",
-                                            "ugen_a.pas", "ugen_sky.pas", "Zeta.pas",    "_under.pas", "~tilde.pas"};
+  std::vector<std::string> inOrder = {".pas",       "A.pas",        "a.pas",    "B.PAS",      "ugenkeys.pas",
+                                      "ugen_a.pas", "ugen_sky.pas", "Zeta.pas", "_under.pas", "~tilde.pas"};
+#ifdef _WIN32
+  // A folder of Windows holds one of two names that differ in case alone.
+  std::erase(inOrder, "a.pas");
+#endif
   for (std::size_t i = inOrder.size(); i-- > 0;)
     dir.write("forms/" + inOrder[i],
               crlf({"  TForm" + std::to_string(i) + " = class(HbForm)", "    aButton: TButton;"}));
   dir.write("forms/notes.txt", crlf({"  TNoForm = class(HbForm)", "    nButton: TButton;"}));
   dir.write("forms/sub.pas/inner.pas", "");
-  std::filesystem::create_symlink("gone.pas", formsDir() + "dangling.pas");
+  if (test::kSymbolicLinks) std::filesystem::create_symlink("gone.pas", formsDir() + "dangling.pas");
   std::string hints = dir.write("hints.tab", "");
 
   test::JobOutcome outcome = generate(hints);

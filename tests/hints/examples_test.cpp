@@ -66,7 +66,8 @@ std::string htmlText(const std::string& text) {
 }
 
 TEST_F(ExamplesTest, TheHelpFileOpensInAnRtfReader) {
-  if (std::system("command -v pandoc >/dev/null 2>&1") != 0) GTEST_SKIP() << "pandoc is not installed";
+  MERVOX_SKIP_ON_WINDOWS(kLinuxProgram);
+  if (test::runProgram("pandoc", {"--version"}, root).status != 0) GTEST_SKIP() << "pandoc is not installed";
   ASSERT_FALSE(runJob(mergeTwoAspectHintFiles, root + "aspects.tab", root + "asphints.tab").failed);
   ASSERT_FALSE(runJob(generateAspectsHelpFile, root + "groups.tab", root + "newhints.tab").failed);
 
@@ -76,7 +77,7 @@ TEST_F(ExamplesTest, TheHelpFileOpensInAnRtfReader) {
   std::map<std::string, std::string> nameOf;
   for (const THint& hint : hints) nameOf.emplace(hint.name, hint.shortHint);
 
-  test::CommandResult pandoc = test::runCommand("pandoc -f rtf -t html asphelp.rtf", root);
+  test::CommandResult pandoc = test::runProgram("pandoc", {"-f", "rtf", "-t", "html", "asphelp.rtf"}, root);
   ASSERT_EQ(pandoc.status, 0) << pandoc.err;
   const std::string& html = pandoc.out;
   EXPECT_EQ(html.find('\\'), std::string::npos) << "RTF markup came through as text:\n" << html;

@@ -9,9 +9,7 @@ namespace mervox {
 namespace {
 
 using test::crlf;
-using test::runCommand;
-
-std::string cli() { return "'" + test::cliPath() + "'"; }
+using test::runCli;
 
 TEST(HintsCli, RunsTheThreeJobsOnTheGivenFiles) {
   test::TempDir dir;
@@ -22,20 +20,20 @@ TEST(HintsCli, RunsTheThreeJobsOnTheGivenFiles) {
   dir.write("groups.tab", crlf({"group\tfieldID\tnote", "Plant\tkPlantName\tx"}));
 
   for (const char* sourceDir : {"Forms", "Forms/"}) {
-    auto r = runCommand(cli() + " component-hints -v " + sourceDir + " Forms/controls.tab", dir.path());
+    auto r = runCli("component-hints -v " + std::string(sourceDir) + " Forms/controls.tab", dir.path());
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "Looking at forms/uplant.pas\nFile controls.tab written.\n") << sourceDir;
     EXPECT_EQ(test::readBytes(dir.file("Forms/controls.tab")),
               crlf({"form\ttype\tname\tshortHint\tlongHint", "TPlantForm\tTButton\tokButton\tOK\tKeep"}));
   }
 
-  auto merge = runCommand(cli() + " merge-hints aspects.tab hints/asphints.tab", dir.path());
+  auto merge = runCli("merge-hints aspects.tab hints/asphints.tab", dir.path());
   EXPECT_EQ(merge.status, 0);
   EXPECT_EQ(merge.err, "");
   EXPECT_EQ(test::readBytes(dir.file("hints/newhints.tab")),
             crlf({"FieldID\tname\thint", "kPlantName\tName\tThe plant's name"}));
 
-  auto help = runCommand(cli() + " help-file -v groups.tab hints/newhints.tab", dir.path());
+  auto help = runCli("help-file -v groups.tab hints/newhints.tab", dir.path());
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.err, "Reading groups and hints . . . \nWriting rtf file . . . \nFile hints/asphelp.rtf written.\n");
   EXPECT_TRUE(test::fileExists(dir.file("hints/asphelp.rtf")));
@@ -60,7 +58,7 @@ TEST(HintsCli, ErrorsAndUsage) {
       {"help-file groups.tab", 2, "Run 'mervox-cli help help-file' for more information."},
   };
   for (const Case& c : cases) {
-    auto r = runCommand(cli() + " " + c.args, dir.path());
+    auto r = runCli(c.args, dir.path());
     EXPECT_EQ(r.status, c.status) << c.args;
     ASSERT_FALSE(r.err.empty()) << c.args;
     std::string err = r.err.substr(0, r.err.size() - 1);

@@ -65,6 +65,7 @@ int generateAndCompile(const std::string& table, std::string& log) {
 }
 
 TEST(LintCompile, TheExampleTableHasNoOtherFindingAndCompiles) {
+  MERVOX_SKIP_ON_WINDOWS(kLinuxProgram);
   if (!fpcInstalled()) GTEST_SKIP() << "fpc is not installed";
   const std::string table = crlf(exampleLines());
   EXPECT_EQ(lintTexts(table), std::vector<std::string>{});
@@ -73,6 +74,7 @@ TEST(LintCompile, TheExampleTableHasNoOtherFindingAndCompiles) {
 }
 
 TEST(LintCompile, EveryTableFlaggedForTheCompilerIsRejectedByIt) {
+  MERVOX_SKIP_ON_WINDOWS(kLinuxProgram);
   if (!fpcInstalled()) GTEST_SKIP() << "fpc is not installed";
   const std::vector<std::string> example = exampleLines();
   std::vector<std::string> manyWeather;

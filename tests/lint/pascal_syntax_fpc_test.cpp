@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <fstream>
 
-#include "codegen/codegen_fixture.h"
 #include "aspects/object_types.h"
+#include "codegen/codegen_fixture.h"
 #include "lint/compiled_tables.h"
 #include "lint/pascal_syntax.h"
 #include "textio/text_routines.h"
@@ -45,6 +45,7 @@ std::string unitWithNames(const std::vector<std::string>& words) {
 }
 
 TEST(PascalSyntaxFpc, TheReservedWordsAreTheCandidatesThatFpcRefusesAsNames) {
+  MERVOX_SKIP_ON_WINDOWS(kLinuxProgram);
   if (!fpcInstalled()) GTEST_SKIP() << "fpc is not installed";
   std::vector<std::string> names, reserved;
   for (const std::string& word : candidateWords()) (isReservedWord(word) ? reserved : names).push_back(word);
@@ -89,6 +90,7 @@ void expectFpcAgrees(const std::vector<std::string>& tables, const std::vector<b
 }
 
 TEST(PascalSyntaxFpc, FieldIDsCompileExactlyWhenAccepted) {
+  MERVOX_SKIP_ON_WINDOWS(kLinuxProgram);
   if (!fpcInstalled()) GTEST_SKIP() << "fpc is not installed";
   // A typed field ID is a constant, a case label and a string constant's text.
   const std::vector<std::string> typed = {"kBagTare ",  " kBagTare",  "kBagTare{x}", "&kBagTare",
@@ -113,6 +115,7 @@ TEST(PascalSyntaxFpc, FieldIDsCompileExactlyWhenAccepted) {
 }
 
 TEST(PascalSyntaxFpc, AccessesCompileExactlyWhenAccepted) {
+  MERVOX_SKIP_ON_WINDOWS(kLinuxProgram);
   if (!fpcInstalled()) GTEST_SKIP() << "fpc is not installed";
   struct Access {
     std::string id;

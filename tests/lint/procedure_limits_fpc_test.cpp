@@ -63,6 +63,7 @@ Edge modelEdge(const Rows& rows, const std::string& type, const std::string& pro
 
 void expectFpcAgreesAtTheEdge(const Rows& rows, const std::string& type, const std::string& procedure,
                               const std::string& unit, std::size_t most) {
+  MERVOX_SKIP_ON_WINDOWS(kLinuxProgram);
   if (!fpcInstalled()) GTEST_SKIP() << "fpc is not installed";
   const Edge edge = modelEdge(rows, type, procedure, most);
   const std::vector<Compiled> compiled = compileTables({edge.below, edge.above});

@@ -1,14 +1,16 @@
 // Reading an input whole: a file that changes while it is read is read
 // again, and one that keeps changing fails; a file too large is refused
 // before it is read; a character device is no input, a pipe is read as it comes.
-#include <fcntl.h>
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
-#include <unistd.h>
+#endif
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -16,6 +18,9 @@
 
 #include "platform/files.h"
 #include "support/test_support.h"
+
+// Last, for its macros.
+#include "support/windows_api.h"
 
 namespace mervox::platform {
 namespace {
@@ -53,17 +58,14 @@ Read readWith(const std::string& path, std::size_t largest, const std::function<
 
 // Writes bytes into the file at path in place, over what it held.
 void rewriteInPlace(const std::string& path, const std::string& bytes) {
-  const int fd = ::open(path.c_str(), O_WRONLY);
-  ASSERT_GE(fd, 0);
-  ASSERT_EQ(::pwrite(fd, bytes.data(), bytes.size(), 0), static_cast<ssize_t>(bytes.size()));
-  ::close(fd);
+  std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+  ASSERT_TRUE(file.write(bytes.data(), static_cast<std::streamsize>(bytes.size())).flush());
 }
 
 // A change that the file's state shows whatever the clock's grain: the same
 // size, another modification time.
 void stampAnew(const std::string& path, long seconds) {
-  const timespec times[2] = {{0, UTIME_OMIT}, {seconds, 0}};
-  ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+  std::filesystem::last_write_time(path, std::filesystem::file_time_type() + std::chrono::seconds(seconds));
 }
 
 TEST(ReadWholeFile, AFileThatChangedWhileItWasReadIsReadAgain) {
@@ -89,6 +91,10 @@ TEST(ReadWholeFile, AFileThatChangedWhileItWasReadIsReadAgain) {
        "other rows\r\n"},
   };
   for (const Case& c : cases) {
+#ifdef _WIN32
+    // Windows renames nothing over a file that a reader holds open.
+    if (std::string(c.what) == "replaced by another file") continue;
+#endif
     test::TempDir dir;
     const std::string path = dir.write("aspects.tab", "old rows\r\n");
     const Read read = readWith(path, 1000, [&](int reading) {
@@ -122,24 +128,53 @@ TEST(ReadWholeFile, AFileTooLargeIsRefusedBeforeItIsRead) {
   EXPECT_EQ(readWith(path, 1000).bytes, std::string(1000, '\0')) << "as large as it may be";
 }
 
+#ifdef _WIN32
+// A named pipe whose writer gives sent bytes once the reader comes, then goes
+// (and stops at a reader that went before the end).
+std::thread pipeWriter(const std::string& name, std::size_t sent) {
+  const HANDLE pipe =
+      ::CreateNamedPipeA(name.c_str(), PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE | PIPE_WAIT, 1, 65536, 65536, 0, nullptr);
+  EXPECT_NE(pipe, INVALID_HANDLE_VALUE);
+  return std::thread([pipe, sent] {
+    const std::string bytes(sent, 'h');
+    DWORD written = 0;
+    if (::ConnectNamedPipe(pipe, nullptr) || ::GetLastError() == ERROR_PIPE_CONNECTED)
+      ::WriteFile(pipe, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+    ::FlushFileBuffers(pipe);
+    ::CloseHandle(pipe);
+  });
+}
+#else
+// A pipe whose writer gives sent bytes, then goes; it meets the closed end
+// of a reader that went before the end.
+std::thread pipeWriter(const std::string& fifo, std::size_t sent) {
+  EXPECT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  return std::thread([fifo, sent] {
+    if (FILE* out = std::fopen(fifo.c_str(), "wb")) {
+      const std::string bytes(sent, 'h');
+      std::fwrite(bytes.data(), 1, bytes.size(), out);
+      std::fclose(out);
+    }
+  });
+}
+#endif
+
 TEST(ReadWholeFile, APipeIsReadAsItComesUpToTheLimit) {
-  // The writer of a pipe read only up to the limit meets its closed end.
+#ifndef _WIN32
   struct IgnoredBrokenPipe {
     IgnoredBrokenPipe() { previous = std::signal(SIGPIPE, SIG_IGN); }
     ~IgnoredBrokenPipe() { std::signal(SIGPIPE, previous); }
     void (*previous)(int);
   } ignored;
+#endif
   for (std::size_t sent : {std::size_t{1000}, std::size_t{1001}, std::size_t{200000}}) {
     test::TempDir dir;
+#ifdef _WIN32
+    const std::string fifo = "\\\\.\\pipe\\mervox-hints-" + std::to_string(sent);
+#else
     const std::string fifo = dir.file("hints.tab");
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    std::thread writer([&] {
-      if (FILE* out = std::fopen(fifo.c_str(), "wb")) {
-        const std::string bytes(sent, 'h');
-        std::fwrite(bytes.data(), 1, bytes.size(), out);
-        std::fclose(out);
-      }
-    });
+#endif
+    std::thread writer = pipeWriter(fifo, sent);
     const Read read = readWith(fifo, 1000);
     writer.join();
     if (sent <= 1000) {
@@ -154,7 +189,14 @@ TEST(ReadWholeFile, APipeIsReadAsItComesUpToTheLimit) {
 
 TEST(ReadWholeFile, AFolderOrACharacterDeviceIsNoInput) {
   test::TempDir dir;
-  for (const std::string& path : {std::string("/dev/zero"), std::string("/dev/null"), dir.path()}) {
+#ifdef _WIN32
+  const std::vector<std::string> devices = {"NUL", "nul"};
+#else
+  const std::vector<std::string> devices = {"/dev/zero", "/dev/null"};
+#endif
+  std::vector<std::string> paths = devices;
+  paths.push_back(dir.path());
+  for (const std::string& path : paths) {
     const Read read = readWith(path, 1000);
     ASSERT_TRUE(read.failure) << path;
     EXPECT_EQ(read.failure->fault(), Fault::accessDenied) << path;

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "platform/replacement.h"
+#include "platform/replacement_runs.h"
 #include "platform/replacing_child.h"
 #include "support/test_support.h"
 #include "textio/paths.h"
@@ -59,23 +60,9 @@ extern "C" int renameat(int fromFolder, const char* from, int toFolder, const ch
 namespace mervox::platform {
 namespace {
 
+using test::faultOf;
+using test::replaceWith;
 using test::TempDir;
-
-void replaceWith(const std::string& target, const std::string& bytes, ReplacementOptions options = {}) {
-  FileReplacement replacement(target, std::move(options));
-  replacement.write(bytes.data(), bytes.size());
-  replacement.commit();
-}
-
-// The fault of what action raises; nullopt when it raises nothing.
-std::optional<Fault> faultOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const Failure& failure) {
-    return failure.fault();
-  }
-  return std::nullopt;
-}
 
 const std::vector<TemporaryNaming> kNamings{TemporaryNaming::unnamedWherePossible, TemporaryNaming::named};
 

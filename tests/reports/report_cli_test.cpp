@@ -1,8 +1,5 @@
 // mervox-cli aspect-report and group-report, run as the built program.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-
-#include <cstdlib>
 
 #include "reports/report_fixtures.h"
 
@@ -18,12 +15,9 @@ struct CliResult {
 };
 
 // Runs mervox-cli with args in the folder cwd.
-CliResult runCli(const test::TempDir& dir, const std::string& cwd, const std::string& args) {
-  std::string errFile = dir.file("stderr.txt");
-  std::string command = "cd '" + cwd + "' && '" MERVOX_BINARY_DIR "/src/cli/mervox-cli' " + args + " >/dev/null 2>'" +
-                        errFile + "' </dev/null";
-  int raw = std::system(command.c_str());
-  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, test::readBytes(errFile)};
+CliResult runCli(const test::TempDir&, const std::string& cwd, const std::string& args) {
+  const test::CommandResult r = test::runCli(args, cwd);
+  return {r.status, r.err};
 }
 
 std::string lines(const std::vector<std::string>& texts) {

@@ -1,11 +1,9 @@
 #include "support/test_support.h"
 
-#include <sys/stat.h>
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "textio/error.h"
@@ -18,9 +16,18 @@ namespace mervox::test {
 TempDir::TempDir() {
   fs::path base = fs::path(MERVOX_BINARY_DIR) / "test-tmp";
   fs::create_directories(base);
-  std::string pattern = (base / "t-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-  path_ = pattern;
+  // A name that no other test process has taken: create_directory says
+  // whether this one made the folder.
+  static std::mt19937_64 draw{std::random_device{}()};
+  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  for (;;) {
+    std::string name = "t-";
+    for (int i = 0; i < 8; ++i) name += kLetters[draw() % 36];
+    if (fs::create_directory(base / name)) {
+      path_ = (base / name).generic_string();
+      return;
+    }
+  }
 }
 
 TempDir::~TempDir() {
@@ -36,7 +43,7 @@ std::string TempDir::write(const std::string& name, const std::string& bytes) co
   fs::create_directories(p.parent_path());
   std::ofstream out(p, std::ios::binary | std::ios::trunc);
   out << bytes;
-  return p.string();
+  return p.generic_string();
 }
 
 std::string readBytes(const std::string& path) {
@@ -94,24 +101,6 @@ TestSession::TestSession(std::string currentDirectory, std::string executablePat
 
 }  // namespace mervox::test
 
-namespace mervox::test {
-
-CommandResult runCommand(const std::string& command, const std::string& dir) {
-  TempDir capture;
-  std::string out = capture.file("out"), err = capture.file("err");
-  std::string line = "cd '" + dir + "' && (" + command + ") </dev/null >'" + out + "' 2>'" + err + "'";
-  int raw = std::system(line.c_str());
-  CommandResult result;
-  result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  result.out = readBytes(out);
-  result.err = readBytes(err);
-  return result;
-}
-
-std::string cliPath() { return std::string(MERVOX_BINARY_DIR) + "/src/cli/mervox-cli"; }
-
-}  // namespace mervox::test
-
 // setlocale and newlocale keep the names of the locales they loaded (and, with
 // LOCPATH set, the search path, made by argz_add_sep) for the whole process;
 // LeakSanitizer would report them at exit. The suppressions match by function
@@ -121,6 +110,11 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:argz_add_sep
 namespace mervox::test {
 
 std::optional<std::string> builtLocale(const std::string& source, const std::string& name) {
+#ifdef _WIN32
+  (void)source;
+  (void)name;
+  return std::nullopt;
+#else
   const std::string loc = std::string(MERVOX_BINARY_DIR) + "/loc";
   std::filesystem::create_directories(loc);
   const std::string built = loc + "/" + name + "/LC_NUMERIC";
@@ -129,6 +123,23 @@ std::optional<std::string> builtLocale(const std::string& source, const std::str
                               " -c -f UTF-8 " + loc + "/" + name + "' >/dev/null 2>&1";
   if (std::system(command.c_str()) != 0 && !std::filesystem::exists(built)) return std::nullopt;
   return loc;
+#endif
+}
+
+void setEnvironment(const std::string& name, const std::string& value) {
+#ifdef _WIN32
+  _putenv_s(name.c_str(), value.c_str());
+#else
+  ::setenv(name.c_str(), value.c_str(), 1);
+#endif
+}
+
+void unsetEnvironment(const std::string& name) {
+#ifdef _WIN32
+  _putenv_s(name.c_str(), "");
+#else
+  ::unsetenv(name.c_str());
+#endif
 }
 
 std::vector<std::string> crlfLines(const std::string& text) {

@@ -14,6 +14,7 @@
 
 #include "app/record_lists.h"
 #include "app/session.h"
+#include "support/child_process.h"
 #include "support/test_folder.h"
 #include "textio/file_layer.h"
 
@@ -93,27 +94,35 @@ struct TestSession {
 
 }  // namespace mervox::test
 
-namespace mervox::test {
-
-struct CommandResult {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-// Runs a shell command in dir with no terminal and no stdin; captures both streams.
-CommandResult runCommand(const std::string& command, const std::string& dir);
-// The built mervox-cli.
-std::string cliPath();
-
-}  // namespace mervox::test
+// Skips a test on Windows, for the reason given, where Windows has no such
+// case or the test needs what the Wine stage cannot give: the tests there
+// are Windows programs under Wine, which start Windows programs only.
+#ifdef _WIN32
+#define MERVOX_SKIP_ON_WINDOWS(reason) GTEST_SKIP() << "not on Windows: " << (reason)
+#else
+#define MERVOX_SKIP_ON_WINDOWS(reason) static_cast<void>(0)
+#endif
+// Free Pascal, git, patch, pandoc, script and bash are Linux programs here.
+inline constexpr const char* kLinuxProgram = "it runs a Linux program, which a Windows program under Wine cannot start";
 
 namespace mervox::test {
+
+// Whether the tests can make symbolic links: Wine (8) makes none
+// (CreateSymbolicLinkW is not there), so the Windows build's tests leave them out.
+#ifdef _WIN32
+inline constexpr bool kSymbolicLinks = false;
+#else
+inline constexpr bool kSymbolicLinks = true;
+#endif
 
 // The folder (for LOCPATH) that holds the locale name (as "de_DE.UTF-8"),
 // built there by localedef from its glibc source (as "de_DE") on first use;
-// nullopt when localedef cannot build it.
+// nullopt when localedef cannot build it (and on Windows, which has no such locales).
 std::optional<std::string> builtLocale(const std::string& source, const std::string& name);
+
+// Sets or removes a variable of this process's environment.
+void setEnvironment(const std::string& name, const std::string& value);
+void unsetEnvironment(const std::string& name);
 
 // The lines of a text whose lines end in CR LF, without their line ends.
 std::vector<std::string> crlfLines(const std::string& text);

@@ -1,13 +1,15 @@
 // The file layer's messages, read-only files and the buffered CR LF writer.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <thread>
@@ -18,11 +20,35 @@
 #include "textio/text_reader.h"
 #include "textio/text_writer.h"
 
+// Last, for its macros.
+#include "support/windows_api.h"
+
 namespace mervox {
 namespace {
 
 using test::TempDir;
 
+#ifdef _WIN32
+TEST(FileLayer, MessagesByWindowsErrorCode) {
+  const std::vector<std::pair<int, std::string>> cases = {
+      {ERROR_FILE_NOT_FOUND, "File not found"},
+      {ERROR_PATH_NOT_FOUND, "File not found"},
+      {ERROR_INVALID_NAME, "Invalid filename"},
+      {ERROR_FILENAME_EXCED_RANGE, "Invalid filename"},
+      {ERROR_DIRECTORY, "Invalid filename"},
+      {ERROR_ACCESS_DENIED, "File access denied"},
+      {ERROR_SHARING_VIOLATION, "File access denied"},
+      {ERROR_WRITE_PROTECT, "File access denied"},
+      {ERROR_TOO_MANY_OPEN_FILES, "Too many open files"},
+      {ERROR_DISK_FULL, "Disk full"},
+      {ERROR_HANDLE_DISK_FULL, "Disk full"},
+      {ERROR_INVALID_DRIVE, "Invalid drive"},
+      {ERROR_NOT_READY, "Invalid drive"},
+      {ERROR_CRC, "I/O error 23"},
+  };
+  for (const auto& [code, message] : cases) EXPECT_EQ(messageForErrno(code), message) << code;
+}
+#else
 TEST(FileLayer, MessagesByErrno) {
   const std::vector<std::pair<int, std::string>> cases = {
       {ENOENT, "File not found"},     {ENOTDIR, "Invalid filename"},  {ENAMETOOLONG, "Invalid filename"},
@@ -34,6 +60,7 @@ TEST(FileLayer, MessagesByErrno) {
   };
   for (const auto& [err, message] : cases) EXPECT_EQ(messageForErrno(err), message) << err;
 }
+#endif
 
 TEST(FileLayer, OpenAndCreateFailuresNameTheFile) {
   TempDir dir;
@@ -42,7 +69,12 @@ TEST(FileLayer, OpenAndCreateFailuresNameTheFile) {
   EXPECT_EQ(test::errorOf([&] { files.readFile(missing); }), "File not found @" + missing);
   EXPECT_EQ(test::errorOf([&] { files.readFile(dir.path()); }), "File access denied @" + dir.path());
   std::string notDir = dir.write("plain", "x") + "/inner.tab";
+#ifdef _WIN32
+  // Windows says that the path is not found: a file is no folder on the way.
+  EXPECT_EQ(test::errorOf([&] { files.readFile(notDir); }), "File not found @" + notDir);
+#else
   EXPECT_EQ(test::errorOf([&] { files.readFile(notDir); }), "Invalid filename @" + notDir);
+#endif
   EXPECT_EQ(test::errorOf([&] { files.create(dir.path()); }), "File access denied @" + dir.path());
   std::string noFolder = dir.file("nofolder/out.pas");
   EXPECT_EQ(test::errorOf([&] { files.create(noFolder); }), "File not found @" + noFolder);
@@ -63,14 +95,20 @@ TEST(FileLayer, ListsRegularFilesAndLinksToThem) {
   TempDir dir;
   dir.write("a.pas", "");
   dir.write("sub/b.pas", "");
-  ASSERT_EQ(::symlink("a.pas", dir.file("link.pas").c_str()), 0);
-  ASSERT_EQ(::symlink("gone.pas", dir.file("dangling.pas").c_str()), 0);
+  std::map<std::string, bool> expected{{"a.pas", true}, {"sub", false}};
+  if (test::kSymbolicLinks) {
+    std::filesystem::create_symlink("a.pas", dir.file("link.pas"));
+    std::filesystem::create_symlink("gone.pas", dir.file("dangling.pas"));
+    expected.insert({{"dangling.pas", false}, {"link.pas", true}});
+  }
   std::map<std::string, bool> seen;
   for (const auto& e : DiskFileLayer().listDirectory(dir.path())) seen[e.name] = e.regularFile;
-  EXPECT_EQ(seen, (std::map<std::string, bool>{{"a.pas", true}, {"dangling.pas", false}, {"link.pas", true}, {"sub", false}}));
+  EXPECT_EQ(seen, expected);
 }
 
 TEST(FileLayer, AReplacementTakesTheTargetsPlaceKeepingItsMode) {
+  MERVOX_SKIP_ON_WINDOWS("its files have no mode: they keep their attributes (tests/platform)");
+#ifndef _WIN32
   TempDir dir;
   DiskFileLayer files;
   std::string target = dir.write("controls.tab", "old");
@@ -84,6 +122,7 @@ TEST(FileLayer, AReplacementTakesTheTargetsPlaceKeepingItsMode) {
   ASSERT_EQ(::stat(target.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0640u);
   EXPECT_EQ(test::listFiles(dir.path()), std::vector<std::string>{"controls.tab"});
+#endif
 }
 
 TEST(TextWriter, WritesCrLfLinesThroughItsBuffer) {
@@ -119,6 +158,7 @@ TEST(TextWriter, AWriteErrorSurfacesOnceAndWhatWasWrittenStays) {
 }
 
 TEST(TextWriter, DiskFullOnDevFullAtClose) {
+  MERVOX_SKIP_ON_WINDOWS("Windows has no device that is always full");
   TextWriter w = TextWriter::create(diskFiles(), "/dev/full");
   w.writeLine("x");
   try {
@@ -172,16 +212,31 @@ TEST(DiskFileLayer, AFileReadIntoReusedMemoryEndsAtItsOwnBytes) {
 // comes, keeping what was read; the bytes start on the buffer's boundary.
 TEST(DiskFileLayer, APipeIsReadWholeIntoAGrowingAlignedBuffer) {
   test::TempDir dir;
-  const std::string fifo = dir.path() + "/rows.tab";
-  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   std::string sent;
   for (int i = 0; i < 40000; ++i) sent += std::to_string(i) + "\t";
+#ifdef _WIN32
+  // A named pipe: its writer waits for the reader, writes and goes.
+  const std::string fifo = "\\\\.\\pipe\\mervox-rows-" + std::to_string(::GetCurrentProcessId());
+  const HANDLE pipe =
+      ::CreateNamedPipeA(fifo.c_str(), PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE | PIPE_WAIT, 1, 65536, 65536, 0, nullptr);
+  ASSERT_NE(pipe, INVALID_HANDLE_VALUE);
+  std::thread writer([&] {
+    DWORD written = 0;
+    if (::ConnectNamedPipe(pipe, nullptr) || ::GetLastError() == ERROR_PIPE_CONNECTED)
+      ::WriteFile(pipe, sent.data(), static_cast<DWORD>(sent.size()), &written, nullptr);
+    ::FlushFileBuffers(pipe);
+    ::CloseHandle(pipe);
+  });
+#else
+  const std::string fifo = dir.path() + "/rows.tab";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   std::thread writer([&] {
     if (FILE* out = std::fopen(fifo.c_str(), "wb")) {
       std::fwrite(sent.data(), 1, sent.size(), out);
       std::fclose(out);
     }
   });
+#endif
   FileBuffer buffer;
   buffer.grow(10);
   std::size_t length = diskFiles().readFileInto(fifo, buffer);
