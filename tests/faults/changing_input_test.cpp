@@ -45,6 +45,15 @@ CliRun runCli(const std::vector<std::string>& words, const std::string& dir, int
   test::TempDir capture;
   const std::string errPath = capture.file("err");
   std::string cli = test::cliPath();
+  if (uid != -1) {
+    // Another user may not reach the build folder (a clone in root's home):
+    // that user runs a copy that everyone may read and run.
+    ::chmod(capture.path().c_str(), 0755);
+    const std::string copy = capture.file("mervox-cli");
+    std::filesystem::copy_file(cli, copy);
+    ::chmod(copy.c_str(), 0755);
+    cli = copy;
+  }
   std::vector<std::string> argWords = words;
   std::vector<char*> argv{cli.data()};
   for (std::string& w : argWords) argv.push_back(w.data());
