@@ -45,11 +45,15 @@ CliRun runCli(const std::vector<std::string>& words, const std::string& dir, int
   test::TempDir capture;
   const std::string errPath = capture.file("err");
   std::string cli = test::cliPath();
+  // Another user may not reach the build folder (a clone in root's home):
+  // that user runs a copy in a folder of the system's temporary folder that
+  // everyone may read and run.
+  std::string shared;
   if (uid != -1) {
-    // Another user may not reach the build folder (a clone in root's home):
-    // that user runs a copy that everyone may read and run.
-    ::chmod(capture.path().c_str(), 0755);
-    const std::string copy = capture.file("mervox-cli");
+    shared = (std::filesystem::temp_directory_path() / "mervox-cli-XXXXXX").string();
+    if (::mkdtemp(shared.data()) == nullptr) return {};
+    ::chmod(shared.c_str(), 0755);
+    const std::string copy = shared + "/mervox-cli";
     std::filesystem::copy_file(cli, copy);
     ::chmod(copy.c_str(), 0755);
     cli = copy;
@@ -76,6 +80,7 @@ CliRun runCli(const std::vector<std::string>& words, const std::string& dir, int
   if (WIFEXITED(raw)) run.status = WEXITSTATUS(raw);
   if (WIFSIGNALED(raw)) run.signal = WTERMSIG(raw);
   run.err = test::readBytes(errPath);
+  if (!shared.empty()) std::filesystem::remove_all(shared);
   return run;
 }
 #endif
