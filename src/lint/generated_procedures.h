@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "aspects/object_types.h"
@@ -12,7 +13,8 @@
 namespace mervox {
 
 struct GeneratedProcedure {
-  std::string name;  // "Garden_directTransferField", "SoilPatch_createAspects3", ...
+  std::string name;       // "Garden_directTransferField", "SoilPatch_createAspects3", ...
+  std::string_view unit;  // the file it is written in: "ugenkeys.pas", "ugen_g3.pas", ...
   ProcedureVerdict verdict;
   RegisterCount registers;
   std::size_t aspects;                   // the aspects it holds (a transfer procedure: those of its run)

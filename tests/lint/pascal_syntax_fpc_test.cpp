@@ -1,5 +1,6 @@
 // fpc judges what the linter says of an aspect's texts: the reserved words
-// are exactly the candidates that fpc refuses as names, and for field IDs and
+// are exactly the candidates that fpc refuses as names, string constants
+// compile exactly when their texts are accepted, and for field IDs and
 // accesses of each kind, the generated units compile exactly when the
 // predicates accept the texts.
 #include <gtest/gtest.h>
@@ -7,8 +8,8 @@
 #include <algorithm>
 #include <fstream>
 
-#include "codegen/codegen_fixture.h"
 #include "aspects/object_types.h"
+#include "codegen/codegen_fixture.h"
 #include "lint/compiled_tables.h"
 #include "lint/pascal_syntax.h"
 #include "textio/text_routines.h"
@@ -58,6 +59,22 @@ TEST(PascalSyntaxFpc, TheReservedWordsAreTheCandidatesThatFpcRefusesAsNames) {
     EXPECT_NE(compiled[i + 1].status, 0) << reserved[i] << " compiles as a name";
 }
 
+TEST(PascalSyntaxFpc, TextsBetweenApostrophesCompileExactlyWhenAccepted) {
+  if (!fpcInstalled()) GTEST_SKIP() << "fpc is not installed";
+  const std::vector<std::string> texts = {
+      "", "it''s", std::string("a\0b", 3), "\xe9\x7f\xff", "\x01\x1b\t\v\f", "it's", "'''", "a\nb", "a\rb", "a\x1a b"};
+  std::vector<std::string> sources;
+  std::vector<bool> predicted;
+  for (const std::string& text : texts) {
+    sources.push_back("unit u;\r\ninterface\r\nconst s = '" + text + "';\r\nimplementation\r\nend.\r\n");
+    predicted.push_back(isAcceptedInStringLiteral(text));
+  }
+  EXPECT_EQ(std::count(predicted.begin(), predicted.end(), true), 5);
+  const std::vector<Compiled> compiled = compileUnits(sources);
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    EXPECT_EQ(compiled[i].status == 0, predicted[i]) << testing::PrintToString(texts[i]) << "\n" << compiled[i].log;
+}
+
 // A row of each type whose transfer procedure the interface declares, and
 // the case's row: first when it has no object type, else beside the row of
 // its type (so that the type stays one run).
@@ -91,9 +108,9 @@ void expectFpcAgrees(const std::vector<std::string>& tables, const std::vector<b
 TEST(PascalSyntaxFpc, FieldIDsCompileExactlyWhenAccepted) {
   if (!fpcInstalled()) GTEST_SKIP() << "fpc is not installed";
   // A typed field ID is a constant, a case label and a string constant's text.
-  const std::vector<std::string> typed = {"kBagTare ",  " kBagTare",  "kBagTare{x}", "&kBagTare",
-                                          "kBag Tare",  "kBag-Tare",  "kBag.Tare",   "kBagTar\xe9",
-                                          "kBagTare//", "kBagTare\f", "kBag{Tare",   "kBagTare;"};
+  const std::vector<std::string> typed = {"kBagTare ", " kBagTare", "kBagTare{x}",   "&kBagTare",  "kBag Tare",
+                                          "kBag-Tare", "kBag.Tare", "kBagTar\xe9",   "kBagTare//", "kBagTare\f",
+                                          "kBag{Tare", "kBagTare;", "kBagTare{it's}"};
   // A leading one of no type is a constant only.
   const std::vector<std::string> leading = {"&end", "endx", "otherwise_", "end", "until", "Record", "otherwise"};
   std::vector<std::string> tables, texts;
