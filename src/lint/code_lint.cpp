@@ -69,11 +69,12 @@ std::string markerList() {
   return list;
 }
 
-// The access of an aspect that its transfer procedure passes as a variable
-// (transfer types 1 to 5).
-void checkAccess(const TypedAspect& aspect, std::size_t i, Places& places) {
+// The access of an aspect that its transfer procedure passes as a variable;
+// designator: what parseDesignator made of it.
+void checkAccess(const TypedAspect& aspect, const std::optional<Designator>& designator, std::size_t i,
+                 Places& places) {
   const std::string_view access = aspect.aspect->fieldAccess;
-  if (isAcceptedDesignator(access)) return;
+  if (designator) return;
   const std::string column = columnName(kFieldAccessColumn) + ": ";
   const std::string passed = transferProcedure(aspect.objectType) + " passes it as a variable, which fpc rejects";
   if (const std::optional<std::string_view> word = reservedWordAsName(access))
@@ -130,8 +131,6 @@ void checkTransferRuns(const TypedAspectList& typed, Places& places, const Dropp
                      " is none of 1 to 7 and 100: code generation "
                      "stops here with \"writeTransferFieldLineForAspect: transfer type zero\"");
     if (transfer != kNoTransfer && type != kUndefinedObject) runs.back().hasEntry = true;
-    if (type != kUndefinedObject && transfer >= kMfdTransfer && transfer <= kObject3DTransfer)
-      checkAccess(typed[i], i, places);
   }
   if (typed.empty()) {
     if (dropped.count == 0)
@@ -183,10 +182,10 @@ void checkConstants(const TypedAspectList& typed, const std::vector<std::string_
     const std::string_view name = typed[i].aspect->fieldIDName;
     const std::string_view identifier = identifiers[i];
     if (identifier.empty()) {
-      const auto tokens = pascalTokens(name);
-      if (tokens && tokens->size() == 1 && tokens->front().kind == PascalToken::word)
+      const std::optional<PascalToken> token = onlyPascalToken(name);
+      if (token && token->kind == PascalToken::word)
         places.add(i, kReservedWordIdentifierRule,
-                   "the field ID \"" + std::string(name) + "\" is \"" + std::string(tokens->front().text) +
+                   "the field ID \"" + std::string(name) + "\" is \"" + std::string(token->text) +
                        "\", a word that Pascal reserves: its constant, which fpc rejects");
       else
         places.add(i, kNotAnIdentifierRule,
@@ -274,9 +273,14 @@ std::string shareOfLimit(std::size_t count) {
 
 // Every generated procedure against fpc's limit on its registers: a finding
 // at the aspect with which it is rejected or comes near the limit.
+// The accesses that the transfer procedures pass, as the model reads them, are
+// checked on the way.
 void checkProcedures(const TypedAspectList& typed, Places& places) {
   const std::string limit = std::to_string(kMostRegisters);
-  for (const GeneratedProcedure& p : generatedProcedures(typed)) {
+  const AccessWatch checkEach = [&](std::size_t i, const std::optional<Designator>& access) {
+    checkAccess(typed[i], access, i, places);
+  };
+  for (const GeneratedProcedure& p : generatedProcedures(typed, checkEach)) {
     if (p.verdict == ProcedureVerdict::compiles || !p.firstOver) continue;
     const std::string head = p.name + " in " + std::string(p.unit);
     const std::string aspects = "its " + std::to_string(p.aspects) + " aspects take ";

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "aspects/object_types.h"
+#include "aspects/transfer_types.h"
 #include "textio/ascii_case.h"
 
 namespace mervox {
@@ -18,7 +19,8 @@ GeneratedProcedure procedureOf(std::string name, std::string_view unit, const Sh
           shape.aspects(), over ? std::optional<std::size_t>(positions[*over]) : std::nullopt};
 }
 
-void addTransferProcedures(const TypedAspectList& aspects, std::vector<GeneratedProcedure>& into) {
+void addTransferProcedures(const TypedAspectList& aspects, const AccessWatch& accessWatch,
+                           std::vector<GeneratedProcedure>& into) {
   std::size_t i = 0;
   while (i < aspects.size()) {
     const std::int16_t type = aspects[i].objectType;
@@ -30,7 +32,14 @@ void addTransferProcedures(const TypedAspectList& aspects, std::vector<Generated
     TransferProcedureShape shape(lowerAscii(word));
     std::vector<std::size_t> positions;
     for (; i < aspects.size() && aspects[i].objectType == type; ++i) {
-      shape.addAspect(*aspects[i].aspect);
+      const HbAspect& aspect = *aspects[i].aspect;
+      if (accessWatch && aspect.transferType >= kMfdTransfer && aspect.transferType <= kObject3DTransfer) {
+        const std::optional<Designator> access = parseDesignator(aspect.fieldAccess);
+        shape.addAspect(aspect, access);
+        accessWatch(i, access);
+      } else {
+        shape.addAspect(aspect);
+      }
       positions.push_back(i);
     }
     into.push_back(procedureOf(std::string(word) + "_directTransferField", "ugenkeys.pas", shape, positions));
@@ -69,9 +78,9 @@ GeneratedProcedure creationProcedure(const TypedAspectList& aspects, CreationPar
 
 }  // namespace
 
-std::vector<GeneratedProcedure> generatedProcedures(const TypedAspectList& aspects) {
+std::vector<GeneratedProcedure> generatedProcedures(const TypedAspectList& aspects, const AccessWatch& accessWatch) {
   std::vector<GeneratedProcedure> procedures;
-  addTransferProcedures(aspects, procedures);
+  addTransferProcedures(aspects, accessWatch, procedures);
   // In the order of the units: ugenkeys.pas, ugen_sky.pas, ugen_crp.pas, ugen_drw.pas, ugen_g1.pas to ugen_g3.pas.
   constexpr std::array<CreationPart, 8> kParts = {{{kBagObject, 0, "ugenkeys.pas"},
                                                    {kWeatherObject, 0, "ugen_sky.pas"},

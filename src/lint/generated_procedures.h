@@ -2,6 +2,7 @@
 // limit on a procedure's registers makes of it (procedure_limits.h).
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,13 @@ struct GeneratedProcedure {
 // each with the aspects that its part takes. What stops generation (an aspect
 // of no type after typed ones, a transfer type outside 1 to 7 and 100) is
 // passed over: such an aspect adds no entry.
-std::vector<GeneratedProcedure> generatedProcedures(const TypedAspectList& aspects);
+//
+// accessWatch, when given, is told of each access that a transfer entry
+// passes as a variable (transfer types 1 to 5), with the aspect's list
+// position, as parseDesignator read it for its registers: a caller that
+// judges the accesses too reads each once.
+using AccessWatch = std::function<void(std::size_t position, const std::optional<Designator>& access)>;
+std::vector<GeneratedProcedure> generatedProcedures(const TypedAspectList& aspects,
+                                                    const AccessWatch& accessWatch = {});
 
 }  // namespace mervox

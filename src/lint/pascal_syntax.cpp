@@ -26,7 +26,10 @@ class DesignatorReader {
  public:
   explicit DesignatorReader(const std::vector<PascalToken>& tokens) : tokens_(tokens) {}
 
-  bool read(Designator& result) { return designator(result) && at_ == tokens_.size(); }
+  bool read(Designator& result) {
+    result.parts.reserve(tokens_.size() / 2);  // each part after the root takes two tokens or more
+    return designator(result) && at_ == tokens_.size();
+  }
 
  private:
   const PascalToken* peek() const { return at_ < tokens_.size() ? &tokens_[at_] : nullptr; }
@@ -109,9 +112,9 @@ class DesignatorReader {
 }  // namespace
 
 std::optional<std::string_view> acceptedIdentifier(std::string_view text) {
-  const auto tokens = pascalTokens(text);
-  if (!tokens || tokens->size() != 1 || tokens->front().kind != PascalToken::identifier) return std::nullopt;
-  return tokens->front().text;
+  const std::optional<PascalToken> token = onlyPascalToken(text);
+  if (!token || token->kind != PascalToken::identifier) return std::nullopt;
+  return token->text;
 }
 
 bool isAcceptedIdentifier(std::string_view text) { return acceptedIdentifier(text).has_value(); }
