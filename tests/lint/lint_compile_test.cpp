@@ -1,7 +1,9 @@
 // The linter's findings for the compiler, proved with Free Pascal: every
-// table that lint flags for what fpc rejects gives units that fpc rejects,
-// and the example table, whose only findings are the bounds that the units
-// round, compiles.
+// table that lint flags for what fpc rejects gives units that fpc rejects
+// for that reason, and the tables that lint claims nothing of for fpc (the
+// example table, whose only findings are the bounds that the units round,
+// names that fpc takes, procedures that lint warns come near fpc's limit)
+// compile.
 #include <gtest/gtest.h>
 
 #include "codegen/code_generator.h"
