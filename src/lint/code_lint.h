@@ -1,6 +1,9 @@
 // The checks of an aspects table against what the code generator makes of it:
-// where generation stops, what Free Pascal rejects in the seven units, and
-// aspects that no creation procedure creates.
+// where generation stops, what Free Pascal rejects in the seven units (a
+// field ID or access that is no Pascal name or variable where the units write
+// it, a text that breaks its string constant, a procedure beyond fpc's limit
+// on its registers, by the model of procedure_limits.h), procedures that come
+// near that limit, and aspects that no creation procedure creates.
 #pragma once
 
 #include <cstddef>
@@ -10,10 +13,6 @@
 #include "textio/diagnostics.h"
 
 namespace mervox {
-
-// Free Pascal rejects a procedure of about 3,400 aspect creations as too
-// complex; from this many on the linter warns.
-inline constexpr std::size_t kMostAspectsInACreation = 3000;
 
 // The rows that the reading dropped after errors: the table holds them,
 // though the aspects read do not. A finding that a type has no aspect (or the

@@ -70,12 +70,21 @@ const DiagnosticRule kNoAspectsRule =
 const DiagnosticRule kDeclaredTransferMissingRule = rejectedByFpc(
     "declared-transfer-missing", "An object type that the interface declares a transfer procedure for has no aspect.");
 const DiagnosticRule kNotAnIdentifierRule = rejectedByFpc("not-an-identifier", "A field ID is no Pascal identifier.");
+const DiagnosticRule kReservedWordIdentifierRule = rejectedByFpc(
+    "reserved-word-identifier", "A field ID, or a name in a field access, is a word that Pascal reserves.");
+const DiagnosticRule kFieldAccessNotDesignatorRule = rejectedByFpc(
+    "field-access-not-designator", "A field access that a transfer procedure passes as a variable is no variable.");
+const DiagnosticRule kTextBreaksStringLiteralRule = rejectedByFpc(
+    "text-breaks-string-literal", "A field ID holds an apostrophe, which ends its string constant in a creation call.");
 const DiagnosticRule kDuplicateIdentifierRule =
     rejectedByFpc("duplicate-identifier", "A field ID repeats another constant of ugenkeys.pas.");
 const DiagnosticRule kPlantAspectNotCreatedRule = losesInformation(
     "plant-aspect-not-created", "A plant aspect beyond offset 300 is created by no creation procedure.");
-const DiagnosticRule kProcedureTooComplexRule =
-    nearLimit("procedure-too-complex", "A creation procedure comes near the size that fpc rejects.");
+const DiagnosticRule kProcedureTooComplexRule = rejectedByFpc(
+    "procedure-too-complex", "A generated procedure takes more registers than fpc allows: \"Procedure too complex\".");
+const DiagnosticRule kProcedureNearLimitRule =
+    nearLimit("procedure-near-limit",
+              "A generated procedure comes within 5 % of the registers that fpc allows, or may pass them.");
 const DiagnosticRule kGroupsBlankLineRule =
     losesInformation("groups-blank-line", "A blank line of groups.tab is read as a groups row.");
 const DiagnosticRule kGroupsOneColumnRule =
@@ -85,16 +94,40 @@ const DiagnosticRule kGroupsRowHiddenRule =
 
 const std::vector<const DiagnosticRule*>& lintRules() {
   static const std::vector<const DiagnosticRule*> rules = {
-      &kUtf16TableRule,          &kMissingHeaderRule,           &kCtrlZBeforeEndRule,
-      &kTooFewColumnsRule,       &kTooManyColumnsRule,          &kInvalidNumberRule,
-      &kInvalidBooleanRule,      &kLoneCarriageReturnRule,      &kTooManyRowsRule,
-      &kBoundNotConvertedRule,   &kBoundWrittenAsZeroRule,      &kBoundWrittenOtherwiseRule,
-      &kIntegerWrapsRule,        &kQuotesDroppedRule,           &kTextCutAt255Rule,
-      &kTextCutAt80Rule,         &kObjectTypeMissingRule,       &kLeadingObjectTypeMissingRule,
-      &kTransferTypeUnknownRule, &kTypeInTwoRunsRule,           &kEmptyTransferCaseRule,
-      &kNoAspectsRule,           &kDeclaredTransferMissingRule, &kNotAnIdentifierRule,
-      &kDuplicateIdentifierRule, &kPlantAspectNotCreatedRule,   &kProcedureTooComplexRule,
-      &kGroupsBlankLineRule,     &kGroupsOneColumnRule,         &kGroupsRowHiddenRule,
+      &kUtf16TableRule,
+      &kMissingHeaderRule,
+      &kCtrlZBeforeEndRule,
+      &kTooFewColumnsRule,
+      &kTooManyColumnsRule,
+      &kInvalidNumberRule,
+      &kInvalidBooleanRule,
+      &kLoneCarriageReturnRule,
+      &kTooManyRowsRule,
+      &kBoundNotConvertedRule,
+      &kBoundWrittenAsZeroRule,
+      &kBoundWrittenOtherwiseRule,
+      &kIntegerWrapsRule,
+      &kQuotesDroppedRule,
+      &kTextCutAt255Rule,
+      &kTextCutAt80Rule,
+      &kObjectTypeMissingRule,
+      &kLeadingObjectTypeMissingRule,
+      &kTransferTypeUnknownRule,
+      &kTypeInTwoRunsRule,
+      &kEmptyTransferCaseRule,
+      &kNoAspectsRule,
+      &kDeclaredTransferMissingRule,
+      &kNotAnIdentifierRule,
+      &kReservedWordIdentifierRule,
+      &kFieldAccessNotDesignatorRule,
+      &kTextBreaksStringLiteralRule,
+      &kDuplicateIdentifierRule,
+      &kPlantAspectNotCreatedRule,
+      &kProcedureTooComplexRule,
+      &kProcedureNearLimitRule,
+      &kGroupsBlankLineRule,
+      &kGroupsOneColumnRule,
+      &kGroupsRowHiddenRule,
   };
   return rules;
 }

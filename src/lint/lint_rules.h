@@ -46,9 +46,13 @@ extern const DiagnosticRule kEmptyTransferCaseRule;
 extern const DiagnosticRule kNoAspectsRule;
 extern const DiagnosticRule kDeclaredTransferMissingRule;
 extern const DiagnosticRule kNotAnIdentifierRule;
+extern const DiagnosticRule kReservedWordIdentifierRule;
+extern const DiagnosticRule kFieldAccessNotDesignatorRule;
+extern const DiagnosticRule kTextBreaksStringLiteralRule;
 extern const DiagnosticRule kDuplicateIdentifierRule;
 extern const DiagnosticRule kPlantAspectNotCreatedRule;
 extern const DiagnosticRule kProcedureTooComplexRule;
+extern const DiagnosticRule kProcedureNearLimitRule;
 // groups.tab.
 extern const DiagnosticRule kGroupsBlankLineRule;
 extern const DiagnosticRule kGroupsOneColumnRule;

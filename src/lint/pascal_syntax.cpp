@@ -26,7 +26,10 @@ class DesignatorReader {
  public:
   explicit DesignatorReader(const std::vector<PascalToken>& tokens) : tokens_(tokens) {}
 
-  bool read(Designator& result) { return designator(result) && at_ == tokens_.size(); }
+  bool read(Designator& result) {
+    result.parts.reserve(tokens_.size() / 2);  // each part after the root takes two tokens or more
+    return designator(result) && at_ == tokens_.size();
+  }
 
  private:
   const PascalToken* peek() const { return at_ < tokens_.size() ? &tokens_[at_] : nullptr; }
@@ -108,17 +111,36 @@ class DesignatorReader {
 
 }  // namespace
 
-bool isAcceptedIdentifier(std::string_view text) {
-  const auto tokens = pascalTokens(text);
-  return tokens && tokens->size() == 1 && tokens->front().kind == PascalToken::identifier;
+std::optional<std::string_view> acceptedIdentifier(std::string_view text) {
+  const std::optional<PascalToken> token = onlyPascalToken(text);
+  if (!token || token->kind != PascalToken::identifier) return std::nullopt;
+  return token->text;
 }
+
+bool isAcceptedIdentifier(std::string_view text) { return acceptedIdentifier(text).has_value(); }
 
 bool isAcceptedInStringLiteral(std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '\r' || text[i] == '\n') return false;  // "String exceeds line"
+    if (text[i] == '\x1a') return false;                   // "Unexpected end of file"
     if (text[i] == '\'' && (i + 1 == text.size() || text[++i] != '\'')) return false;
   }
   return true;
+}
+
+std::optional<std::string_view> reservedWordAsName(std::string_view access) {
+  const auto tokens = pascalTokens(access);
+  if (!tokens) return std::nullopt;
+  const std::vector<PascalToken>& t = *tokens;
+  std::size_t root = 0;
+  while (root < t.size() && isSymbol(t[root], "(")) ++root;
+  if (root < t.size() && t[root].kind == PascalToken::word &&
+      (root + 1 == t.size() || isSymbol(t[root + 1], ".") || isSymbol(t[root + 1], "[") || isSymbol(t[root + 1], "^") ||
+       (root > 0 && isSymbol(t[root + 1], ")"))))
+    return t[root].text;
+  for (std::size_t i = 1; i < t.size(); ++i)
+    if (t[i].kind == PascalToken::word && isSymbol(t[i - 1], ".")) return t[i].text;
+  return std::nullopt;
 }
 
 std::optional<Designator> parseDesignator(std::string_view access) {

@@ -18,11 +18,16 @@ namespace mervox {
 // around it if any. A blank at either end is taken. The creation procedures
 // also write the text inside a string constant: see isAcceptedInStringLiteral.
 bool isAcceptedIdentifier(std::string_view text);
+// The name that fpc reads in text where isAcceptedIdentifier takes it (without
+// the blanks, comments and "&" around it; a view of text), else nullopt.
+std::optional<std::string_view> acceptedIdentifier(std::string_view text);
 
 // fpc takes text between the apostrophes of a string constant of a generated
-// line: no line end in it, and each apostrophe doubled (as the loader doubles
-// those of the name and the creation writer those of the access; the field ID
-// is written as it stands).
+// line: no line end in it ("String exceeds line"), no Ctrl-Z (which ends
+// fpc's reading of the unit), and each apostrophe doubled (as the loader
+// doubles those of the name and the creation writer those of the access; the
+// field ID is written as it stands). Every other byte, NUL and bytes above
+// 127 among them, is taken.
 bool isAcceptedInStringLiteral(std::string_view text);
 
 // An access expression read as a designator: a name, then fields, indexes,
@@ -50,5 +55,11 @@ struct Designator {
 // the host's types could say more. The parts view access.
 std::optional<Designator> parseDesignator(std::string_view access);
 inline bool isAcceptedDesignator(std::string_view access) { return parseDesignator(access).has_value(); }
+
+// The reserved word that stands where an access needs a name: the access
+// itself, its root (before ".", "[", "^", or alone in parentheses), or a
+// field after "." ("plant.pGeneral.type"); nullopt when there is none, or
+// when the scanner rejects the text.
+std::optional<std::string_view> reservedWordAsName(std::string_view access);
 
 }  // namespace mervox

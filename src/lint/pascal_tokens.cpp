@@ -1,6 +1,7 @@
 #include "lint/pascal_tokens.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "textio/ascii_case.h"
@@ -20,6 +21,17 @@ constexpr std::string_view kReservedWords =
     " inherited initialization interface is label library mod nil not object of or otherwise packed"
     " procedure program property raise record repeat resourcestring set shl shr string then threadvar to"
     " try type unit until uses var while with xor ";
+
+// For each length, the first letters of the reserved words that long (bit 0
+// for "a"): most names differ from every word in one of the two.
+constexpr std::array<std::uint32_t, 15> kFirstLetters = [] {
+  std::array<std::uint32_t, 15> letters{};
+  for (std::size_t start = 1; start < kReservedWords.size(); start = kReservedWords.find(' ', start) + 1) {
+    const std::size_t length = kReservedWords.find(' ', start) - start;
+    letters[length] |= std::uint32_t{1} << (kReservedWords[start] - 'a');
+  }
+  return letters;
+}();
 
 bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -139,7 +151,7 @@ class Scanner {
     static constexpr std::array<std::string_view, 9> kPairs = {"<=", ">=", "<>", ":=", "..", "**", "><", "(.", ".)"};
     const std::string_view rest = text_.substr(at_);
     for (std::string_view pair : kPairs)
-      if (rest.substr(0, 2) == pair) {
+      if (rest.size() >= 2 && rest[0] == pair[0] && rest[1] == pair[1]) {
         at_ += 2;
         token = {PascalToken::symbol, pair == "(." ? "[" : pair == ".)" ? "]" : pair};
         return true;
@@ -160,17 +172,31 @@ class Scanner {
 
 bool isReservedWord(std::string_view word) {
   // The longest is "initialization".
+  std::array<char, 16> folded;
   if (word.empty() || word.size() > 14 || word.find(' ') != std::string_view::npos) return false;
-  return kReservedWords.find(" " + lowerAscii(word) + " ") != std::string_view::npos;
+  const char first = lowerAscii(word[0]);
+  if (first < 'a' || first > 'z' || ((kFirstLetters[word.size()] >> (first - 'a')) & 1) == 0) return false;
+  folded[0] = ' ';
+  for (std::size_t i = 0; i < word.size(); ++i) folded[i + 1] = lowerAscii(word[i]);
+  folded[word.size() + 1] = ' ';
+  return kReservedWords.find(std::string_view(folded.data(), word.size() + 2)) != std::string_view::npos;
 }
 
 std::optional<std::vector<PascalToken>> pascalTokens(std::string_view text) {
   Scanner scanner(text);
   std::vector<PascalToken> tokens;
+  tokens.reserve(8);  // an access of the host's objects has about as many
   PascalToken token{};
   while (scanner.next(token)) tokens.push_back(token);
   if (scanner.failed()) return std::nullopt;
   return tokens;
+}
+
+std::optional<PascalToken> onlyPascalToken(std::string_view text) {
+  Scanner scanner(text);
+  PascalToken token{}, after{};
+  if (!scanner.next(token) || scanner.next(after) || scanner.failed()) return std::nullopt;
+  return token;
 }
 
 }  // namespace mervox

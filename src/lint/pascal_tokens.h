@@ -32,5 +32,8 @@ bool isReservedWord(std::string_view word);
 // not close, "//" (whose comment would take the rest of the generated line),
 // or a compiler directive ("{$" or "(*$", which may change what fpc compiles).
 std::optional<std::vector<PascalToken>> pascalTokens(std::string_view text);
+// The token of a text that holds one and nothing else (blanks and comments
+// aside); nullopt for none, more than one, or a text the scanner rejects.
+std::optional<PascalToken> onlyPascalToken(std::string_view text);
 
 }  // namespace mervox

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "lint/pascal_syntax.h"
 #include "textio/ascii_case.h"
 
 namespace mervox {
@@ -133,8 +132,12 @@ RegisterCount indexRegisters(const std::vector<std::vector<PascalToken>>& expres
 // dereference loads one more. The object variable alone is its own address;
 // a field named alone is reached through "with" as any other.
 RegisterCount accessRegisters(std::string_view access, std::string_view objectVariable) {
-  const std::optional<Designator> designator = parseDesignator(access);
-  if (!designator) return unknown(access.size());
+  return accessRegisters(parseDesignator(access), access.size(), objectVariable);
+}
+
+RegisterCount accessRegisters(const std::optional<Designator>& designator, std::size_t accessLength,
+                              std::string_view objectVariable) {
+  if (!designator) return unknown(accessLength);
   if (designator->parts.empty())
     return lowerAscii(designator->root) == lowerAscii(objectVariable) ? RegisterCount{1, 1} : RegisterCount{2, 2};
   RegisterCount count{2, 2};
@@ -163,11 +166,21 @@ std::size_t aspectBlockRegisters(const HbAspect& aspect) {
   return count;
 }
 
-RegisterCount caseEntryRegisters(std::int16_t transferType, std::string_view access, std::string_view objectVariable) {
+namespace {
+
+// The entry's registers, the access's counted by accessCount() where the entry passes it.
+template <class AccessCount>
+RegisterCount entryRegisters(std::int16_t transferType, AccessCount accessCount) {
   if (transferType < 1 || transferType > 7) return {0, 0};  // 100: no entry; others stop generation
   RegisterCount count{kCaseEntryCall[transferType], kCaseEntryCall[transferType]};
-  if (transferType <= 5) count += accessRegisters(access, objectVariable);
+  if (transferType <= 5) count += accessCount();
   return count;
+}
+
+}  // namespace
+
+RegisterCount caseEntryRegisters(std::int16_t transferType, std::string_view access, std::string_view objectVariable) {
+  return entryRegisters(transferType, [&] { return accessRegisters(access, objectVariable); });
 }
 
 ProcedureVerdict ProcedureShape::verdict() const {
@@ -195,6 +208,11 @@ TransferProcedureShape::TransferProcedureShape(std::string_view objectVariable)
 
 void TransferProcedureShape::addAspect(const HbAspect& aspect) {
   add(caseEntryRegisters(aspect.transferType, aspect.fieldAccess, objectVariable_));
+}
+
+void TransferProcedureShape::addAspect(const HbAspect& aspect, const std::optional<Designator>& access) {
+  add(entryRegisters(aspect.transferType,
+                     [&] { return accessRegisters(access, aspect.fieldAccess.size(), objectVariable_); }));
 }
 
 }  // namespace mervox

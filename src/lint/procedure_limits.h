@@ -45,6 +45,7 @@
 #include <string_view>
 
 #include "aspects/hb_aspect.h"
+#include "lint/pascal_syntax.h"
 
 namespace mervox {
 
@@ -106,6 +107,9 @@ class TransferProcedureShape : public ProcedureShape {
   // The aspect's case entry by its transfer type; type 100 has none, and a
   // type that generation stops at (0, 8, ...) counts nothing.
   void addAspect(const HbAspect& aspect);
+  // The same with the aspect's access as parseDesignator reads it, for a
+  // caller that has it already.
+  void addAspect(const HbAspect& aspect, const std::optional<Designator>& access);
 
  private:
   std::string objectVariable_;
@@ -117,5 +121,9 @@ std::size_t aspectBlockRegisters(const HbAspect& aspect);
 RegisterCount caseEntryRegisters(std::int16_t transferType, std::string_view access, std::string_view objectVariable);
 // The registers that passing access to a var parameter takes.
 RegisterCount accessRegisters(std::string_view access, std::string_view objectVariable);
+// The same for the access as parseDesignator read it (nullopt: no designator)
+// from a text of accessLength characters.
+RegisterCount accessRegisters(const std::optional<Designator>& access, std::size_t accessLength,
+                              std::string_view objectVariable);
 
 }  // namespace mervox

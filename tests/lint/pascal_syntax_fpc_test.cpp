@@ -1,5 +1,6 @@
 // fpc judges what the linter says of an aspect's texts: the reserved words
-// are exactly the candidates that fpc refuses as names, and for field IDs and
+// are exactly the candidates that fpc refuses as names, string constants
+// compile exactly when their texts are accepted, and for field IDs and
 // accesses of each kind, the generated units compile exactly when the
 // predicates accept the texts.
 #include <gtest/gtest.h>
@@ -59,6 +60,23 @@ TEST(PascalSyntaxFpc, TheReservedWordsAreTheCandidatesThatFpcRefusesAsNames) {
     EXPECT_NE(compiled[i + 1].status, 0) << reserved[i] << " compiles as a name";
 }
 
+TEST(PascalSyntaxFpc, TextsBetweenApostrophesCompileExactlyWhenAccepted) {
+  MERVOX_SKIP_ON_WINDOWS(kLinuxProgram);
+  if (!fpcInstalled()) GTEST_SKIP() << "fpc is not installed";
+  const std::vector<std::string> texts = {
+      "", "it''s", std::string("a\0b", 3), "\xe9\x7f\xff", "\x01\x1b\t\v\f", "it's", "'''", "a\nb", "a\rb", "a\x1a b"};
+  std::vector<std::string> sources;
+  std::vector<bool> predicted;
+  for (const std::string& text : texts) {
+    sources.push_back("unit u;\r\ninterface\r\nconst s = '" + text + "';\r\nimplementation\r\nend.\r\n");
+    predicted.push_back(isAcceptedInStringLiteral(text));
+  }
+  EXPECT_EQ(std::count(predicted.begin(), predicted.end(), true), 5);
+  const std::vector<Compiled> compiled = compileUnits(sources);
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    EXPECT_EQ(compiled[i].status == 0, predicted[i]) << testing::PrintToString(texts[i]) << "\n" << compiled[i].log;
+}
+
 // A row of each type whose transfer procedure the interface declares, and
 // the case's row: first when it has no object type, else beside the row of
 // its type (so that the type stays one run).
@@ -93,9 +111,9 @@ TEST(PascalSyntaxFpc, FieldIDsCompileExactlyWhenAccepted) {
   MERVOX_SKIP_ON_WINDOWS(kLinuxProgram);
   if (!fpcInstalled()) GTEST_SKIP() << "fpc is not installed";
   // A typed field ID is a constant, a case label and a string constant's text.
-  const std::vector<std::string> typed = {"kBagTare ",  " kBagTare",  "kBagTare{x}", "&kBagTare",
-                                          "kBag Tare",  "kBag-Tare",  "kBag.Tare",   "kBagTar\xe9",
-                                          "kBagTare//", "kBagTare\f", "kBag{Tare",   "kBagTare;"};
+  const std::vector<std::string> typed = {"kBagTare ", " kBagTare", "kBagTare{x}",   "&kBagTare",  "kBag Tare",
+                                          "kBag-Tare", "kBag.Tare", "kBagTar\xe9",   "kBagTare//", "kBagTare\f",
+                                          "kBag{Tare", "kBagTare;", "kBagTare{it's}"};
   // A leading one of no type is a constant only.
   const std::vector<std::string> leading = {"&end", "endx", "otherwise_", "end", "until", "Record", "otherwise"};
   std::vector<std::string> tables, texts;

@@ -64,9 +64,9 @@ TEST(PascalSyntax, FieldIDsThatFpcTakesAsNames) {
 
 TEST(PascalSyntax, TextsBetweenApostrophes) {
   const std::vector<TextCase> cases = {
-      {"", true},         {"it''s", true}, {"''", true},   {"{ // (*", true}, {std::string("a\0b", 3), true},
-      {"\xe9\x7f", true}, {"a'", false},   {"'''", false}, {"it's", false},   {"a\nb", false},
-      {"a\r", false},
+      {"", true},         {"it''s", true},  {"''", true},   {"{ // (*", true}, {std::string("a\0b", 3), true},
+      {"\xe9\x7f", true}, {"a'", false},    {"'''", false}, {"it's", false},   {"a\nb", false},
+      {"a\r", false},     {"a\x1a", false},
   };
   for (const TextCase& c : cases)
     EXPECT_EQ(isAcceptedInStringLiteral(c.text), c.accepted) << testing::PrintToString(c.text);
@@ -136,6 +136,26 @@ TEST(PascalSyntax, AccessesThatFpcTakesAsDesignators) {
       {"a[$]", false},
   };
   for (const TextCase& c : cases) EXPECT_EQ(isAcceptedDesignator(c.text), c.accepted) << testing::PrintToString(c.text);
+}
+
+TEST(PascalSyntax, TheReservedWordThatStandsWhereAnAccessNeedsAName) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"plant.pGeneral.type", "type"},
+      {"bag.contents.End", "End"},
+      {"type", "type"},
+      {"((record)).x", "record"},
+      {"label[1]", "label"},
+      {"var^.x", "var"},
+      {"a.{x}of.b", "of"},
+      // No name belongs there, or the word is the name written with "&".
+      {"a[end]", ""},
+      {"a.&type", ""},
+      {"not a", ""},
+      {"a..end", ""},
+      {"bag.icon", ""},
+      {"a.type{", ""},  // the scanner rejects the text
+  };
+  for (const auto& [access, word] : cases) EXPECT_EQ(reservedWordAsName(access).value_or(""), word) << access;
 }
 
 TEST(PascalSyntax, ADesignatorsParts) {

@@ -83,6 +83,15 @@ TEST(TableLint, ACleanTableHasNoFindings) {
   rows[2].name = "\"Plant's height\"";
   rows[2].access = "\"plant.height\"";
   rows[3].extraSets = {"1\t2\t3\t4\t5\t0.25\t-1E3\t1E-5\t100\t6", "2\t2\t3\t4\t5\t0\t0\t0\t0\t6"};
+  // What fpc takes: blanks and comments around a name, a name written with
+  // "&", a designator with indexes and blanks; texts that only one kind of
+  // entry writes (the access of transfer type 6, the name of a garden aspect).
+  rows[4].id = "kBagWeight ";
+  rows[0].access = " soilPatch . layers[index div 2]{deepest}.depth ";
+  rows[1].id = "&kWeatherRain{mm}";
+  rows = plus(rows, rows.size(),
+              {{.id = "kGardenSoil", .access = "garden..soil", .transfer = 100},
+               {.id = "kGardenType", .access = "garden.type", .transfer = 6}});
   EXPECT_EQ(shown(lint(aspectsTable(rows))), "");
 }
 
@@ -357,17 +366,117 @@ TEST(TableLint, PlantAspectsBeyondOffset300AreCreatedNowhere) {
             "creation procedure creates it (the plant's two take the offsets 0 to 300) [plant-aspect-not-created]");
 }
 
-TEST(TableLint, ACreationProcedureNearFpcsLimit) {
-  std::vector<AspectRow> rows = cleanRows();
-  std::vector<AspectRow> soil = numberedRows("kSoilPatchS", 3300);
-  for (AspectRow& row : soil) row.set0 = kExactSet0;
-  rows.insert(rows.begin() + 1, soil.begin(), soil.end());
-  // Part 3 of the soil patch takes the offsets from 301 on: 3,000 of its 3,301.
-  EXPECT_EQ(shown(lint(aspectsTable(rows))),
-            "aspects.tab:303: warning: SoilPatch_createAspects3 creates 3000 aspects: fpc rejects a procedure of about "
-            "3400 as too complex (this warning starts at 3000) [procedure-too-complex]\n");
-  rows.erase(rows.begin() + 1);
-  EXPECT_EQ(shown(lint(aspectsTable(rows))), "");
+// Where the units write a field ID as a name, an access as a variable and
+// the texts of a creation call between apostrophes.
+TEST(TableLint, WhatFpcMakesOfTheTexts) {
+  expectFindings({
+      {"a reserved word as a field ID", aspectsTable(plus(cleanRows(), 0, {{.id = "Record "}})),
+       "aspects.tab:2: warning: Record  holds none of kSoilPatch, kPlantZZDraw, kPlant, kWeather, kGarden, kBag: it "
+       "gets its constant in ugenkeys.pas, but no transfer entry, and no creation procedure creates it "
+       "[leading-object-type-missing]\n"
+       "aspects.tab:2: error: the field ID \"Record \" is \"Record\", a word that Pascal reserves: its constant, "
+       "which fpc rejects [reserved-word-identifier]\n"},
+      {"one identifier with blanks and comments", aspectsTable(plus(cleanRows(), 5, {{.id = " kBagweight{2}"}})),
+       "aspects.tab:7: error: \" kBagweight{2}\" repeats the identifier kBagweight of line 6 (blanks and comments "
+       "around a name, capitals and an \"&\" in front do not count): a duplicate identifier, which fpc rejects "
+       "[duplicate-identifier]\n"},
+      {"the drawing plant's first-field constant with a blank",
+       aspectsTable(plus(cleanRows(), 4, {{.id = "kPlantZZDrawFirstField "}})),
+       "aspects.tab:6: error: kPlantZZDrawFirstField  is the constant that the drawing plant's aspects open with: a "
+       "duplicate identifier, which fpc rejects [duplicate-identifier]\n"},
+      {"a reserved word in an access",
+       aspectsTable(with(cleanRows(), 4, [](AspectRow& r) { r.access = "bag.contents.type"; })),
+       "aspects.tab:6: error: column 17 (field access): \"bag.contents.type\" has \"type\", a word that Pascal "
+       "reserves, where a name belongs: Bag_directTransferField passes it as a variable, which fpc rejects "
+       "[reserved-word-identifier]\n"},
+      {"accesses that are no variable",
+       aspectsTable(plus(cleanRows(), 1,
+                         {{.id = "kSoilPatchA", .access = "soilPatch..depth", .transfer = 2},
+                          {.id = "kSoilPatchB", .access = " ", .transfer = 3},
+                          {.id = "kSoilPatchC", .access = "soilPatch.layers[index", .transfer = 4},
+                          {.id = "kSoilPatchD", .access = "soilPatch.depth + 1", .transfer = 5}})),
+       "aspects.tab:3: error: column 17 (field access): \"soilPatch..depth\" is no Pascal variable: "
+       "SoilPatch_directTransferField passes it as a variable, which fpc rejects [field-access-not-designator]\n"
+       "aspects.tab:4: error: column 17 (field access): the access is empty: SoilPatch_directTransferField passes it "
+       "as a variable, which fpc rejects [field-access-not-designator]\n"
+       "aspects.tab:5: error: column 17 (field access): \"soilPatch.layers[index\" is no Pascal variable: "
+       "SoilPatch_directTransferField passes it as a variable, which fpc rejects [field-access-not-designator]\n"
+       "aspects.tab:6: error: column 17 (field access): \"soilPatch.depth + 1\" is no Pascal variable: "
+       "SoilPatch_directTransferField passes it as a variable, which fpc rejects [field-access-not-designator]\n"},
+      // Transfer types 6, 7 and 100 write no access, an aspect of no type
+      // before all others has no entry, and generation stops at a type it
+      // does not know.
+      {"accesses that no transfer entry writes",
+       aspectsTable(plus(with(cleanRows(), 2, [](AspectRow& r) { r.transfer = 9; }), 1,
+                         {{.id = "kSoilPatchA", .access = "type", .transfer = 6},
+                          {.id = "kSoilPatchB", .access = "a..b", .transfer = 7},
+                          {.id = "kSoilPatchC", .access = "", .transfer = 100}})),
+       "aspects.tab:7: error: transfer type 9 is none of 1 to 7 and 100: code generation stops here with "
+       "\"writeTransferFieldLineForAspect: transfer type zero\" [transfer-type-unknown]\n"},
+      {"an apostrophe in a field ID's comment", aspectsTable(plus(cleanRows(), 5, {{.id = "kBagTare{it's}"}})),
+       "aspects.tab:7: error: column 1 (field ID): \"kBagTare{it's}\" stands in a string constant of the creation "
+       "call in Bag_createAspects, where its apostrophe ends the constant early: fpc rejects the call "
+       "[text-breaks-string-literal]\n"},
+      {"an apostrophe in the field ID of an aspect that no creation procedure creates",
+       aspectsTable(plus(cleanRows(), 5, {{.id = "kGardenTare(*it's*)"}})), ""},
+  });
+}
+
+// rows of one type, each with the set and the entry given, between the clean
+// rows of the other types.
+std::string tableOfMany(const std::string& prefix, int count, const std::string& access, int transfer,
+                        const std::string& set0 = kExactSet0) {
+  std::vector<AspectRow> many = numberedRows(prefix, count, transfer);
+  for (AspectRow& row : many) {
+    row.set0 = set0;
+    row.access = access;
+  }
+  std::vector<AspectRow> rows;
+  for (const AspectRow& row : cleanRows())
+    if (row.id.rfind(prefix.substr(0, 5), 0) != 0 || prefix.rfind("kPlant", 0) == 0) rows.push_back(row);
+  rows.insert(rows.begin() + 1, many.begin(), many.end());
+  return aspectsTable(rows);
+}
+
+// Every generated procedure by fpc's limit on its registers: an aspect block
+// of one unit set takes 19, a transfer entry of type 2 with a field of the
+// object 10 (after a head of 15), of the limit 65,517; the early warning
+// starts at 62,243.
+TEST(TableLint, EveryGeneratedProcedureAgainstFpcsLimit) {
+  expectFindings({
+      {"the last that compiles outside the band", tableOfMany("kWeatherW", 3275, "weather.rain", 1), ""},
+      {"the first aspect in the band", tableOfMany("kWeatherW", 3276, "weather.rain", 1),
+       "aspects.tab:3278: warning: Weather_createAspects in ugen_sky.pas comes within 5 % of the registers that fpc "
+       "allows from this aspect on: its 3276 aspects take 62244, 95.0 % of the 65517 that a procedure may take; it "
+       "compiles, this is an early warning [procedure-near-limit]\n"},
+      {"the most that compile", tableOfMany("kWeatherW", 3448, "weather.rain", 1),
+       "aspects.tab:3278: warning: Weather_createAspects in ugen_sky.pas comes within 5 % of the registers that fpc "
+       "allows from this aspect on: its 3448 aspects take 65512, 99.9 % of the 65517 that a procedure may take; it "
+       "compiles, this is an early warning [procedure-near-limit]\n"},
+      {"one more", tableOfMany("kWeatherW", 3449, "weather.rain", 1),
+       "aspects.tab:3451: error: Weather_createAspects in ugen_sky.pas takes more registers than fpc allows from this "
+       "aspect on: its 3449 aspects take 65531, and a procedure that fpc compiles takes at most 65517: fpc rejects "
+       "it with \"Procedure too complex, it requires too many registers\" [procedure-too-complex]\n"},
+      // Part 3 of the soil patch takes the offsets from 301 on.
+      {"a part of a split type", tableOfMany("kSoilPatchS", 301 + 3449, "soilPatch.depth", 1),
+       "aspects.tab:3752: error: SoilPatch_createAspects3 in ugen_g3.pas takes more registers than fpc allows from "
+       "this aspect on: its 3449 aspects take 65531, and a procedure that fpc compiles takes at most 65517: fpc "
+       "rejects it with \"Procedure too complex, it requires too many registers\" [procedure-too-complex]\n"},
+      {"a transfer procedure in the band", tableOfMany("kGardenG", 6223, "garden.date", 2),
+       "aspects.tab:6225: warning: Garden_directTransferField in ugenkeys.pas comes within 5 % of the registers that "
+       "fpc allows from this aspect on: its 6223 aspects take 62245, 95.0 % of the 65517 that a procedure may take; "
+       "it compiles, this is an early warning [procedure-near-limit]\n"},
+      {"a transfer procedure beyond the limit", tableOfMany("kGardenG", 6551, "garden.date", 2),
+       "aspects.tab:6553: error: Garden_directTransferField in ugenkeys.pas takes more registers than fpc allows from "
+       "this aspect on: its 6551 aspects take 65525, and a procedure that fpc compiles takes at most 65517: fpc "
+       "rejects it with \"Procedure too complex, it requires too many registers\" [procedure-too-complex]\n"},
+      // A call in the access: what it takes is the host's to say.
+      {"a transfer procedure that may pass the limit", tableOfMany("kGardenG", 3000, "garden.at(index)", 1),
+       "aspects.tab:2831: warning: Garden_directTransferField in ugenkeys.pas may be rejected by fpc: from this "
+       "aspect on it may come within 5 % of the registers that fpc allows, and its 3000 aspects take 18015 to 66015 "
+       "as the host's types decide, where a procedure that fpc compiles takes at most 65517 (\"Procedure too "
+       "complex\"); an early warning [procedure-near-limit]\n"},
+  });
 }
 
 // More rows than a list holds: the one error that ends the reading.
