@@ -45,6 +45,4 @@ std::string messageFor(const platform::Failure& failure) {
   return "I/O error " + std::to_string(failure.code());
 }
 
-std::string messageForErrno(int err) { return messageFor(platform::failureOf(err)); }
-
 }  // namespace mervox

@@ -36,8 +36,6 @@ class Error : public std::exception {
 
 // The text-file layer's message for a failure of the platform.
 std::string messageFor(const platform::Failure& failure);
-// The text-file layer's message for a system error number (an errno value).
-std::string messageForErrno(int err);
 
 // The list error of a full list.
 inline constexpr std::string_view kListIndexOutOfBounds = "List index out of bounds";

@@ -46,7 +46,7 @@ TEST(FileLayer, MessagesByWindowsErrorCode) {
       {ERROR_NOT_READY, "Invalid drive"},
       {ERROR_CRC, "I/O error 23"},
   };
-  for (const auto& [code, message] : cases) EXPECT_EQ(messageForErrno(code), message) << code;
+  for (const auto& [code, message] : cases) EXPECT_EQ(messageFor(platform::failureOf(code)), message) << code;
 }
 #else
 TEST(FileLayer, MessagesByErrno) {
@@ -58,7 +58,7 @@ TEST(FileLayer, MessagesByErrno) {
       {ENOSPC, "Disk full"},          {EDQUOT, "Disk full"},          {ENXIO, "Invalid drive"},
       {ENODEV, "Invalid drive"},      {EIO, "I/O error 5"},
   };
-  for (const auto& [err, message] : cases) EXPECT_EQ(messageForErrno(err), message) << err;
+  for (const auto& [err, message] : cases) EXPECT_EQ(messageFor(platform::failureOf(err)), message) << err;
 }
 #endif
 
