@@ -28,6 +28,23 @@ find_program(MERVOX_WINE64 NAMES wine64 PATHS /usr/lib/wine NO_DEFAULT_PATH)
 if(NOT MERVOX_WINE64)
   find_program(MERVOX_WINE64 NAMES wine64 wine)
 endif()
-if(MERVOX_WINE64)
+# Debian's Wine has no preloader to hold its fixed addresses (the shared
+# user data at 0x7ffe0000 among them) before Linux places the loader's own
+# mappings: with address space randomisation a start now and then fails,
+# silently or with "failed to map the shared user data", the more often the
+# busier the machine. Without randomisation (setarch -R, which
+# the processes that Wine starts inherit) every start finds them free.
+# Where the system refuses the change of personality (a container's
+# filter may), Wine runs as it is.
+find_program(MERVOX_SETARCH NAMES setarch)
+if(MERVOX_SETARCH)
+  execute_process(COMMAND ${MERVOX_SETARCH} -R true RESULT_VARIABLE setarch_status OUTPUT_QUIET ERROR_QUIET)
+  if(NOT setarch_status EQUAL 0)
+    set(MERVOX_SETARCH "")
+  endif()
+endif()
+if(MERVOX_WINE64 AND MERVOX_SETARCH)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${MERVOX_SETARCH} -R ${MERVOX_WINE64})
+elseif(MERVOX_WINE64)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${MERVOX_WINE64})
 endif()

@@ -96,7 +96,9 @@ CommandResult runProgram(const std::string& program, const std::vector<std::stri
     if (handle != INVALID_HANDLE_VALUE) ::CloseHandle(handle);
   CommandResult result;
   if (!started) {
-    result.err = "CreateProcessW failed with " + std::to_string(::GetLastError());
+    // What the child wrote before it failed to start, if it started at all.
+    const DWORD error = ::GetLastError();
+    result.err = "CreateProcessW failed with " + std::to_string(error) + "; the child wrote: " + readBytes(err);
     return result;
   }
   ::WaitForSingleObject(child.hProcess, INFINITE);

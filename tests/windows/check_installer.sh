@@ -8,7 +8,10 @@
 # check_installer.sh INSTALLER ZIP VERSION WORK
 set -uo pipefail
 installer=$1 zip=$2 version=$3 work=$4
-wine=${MERVOX_WINE:-/usr/lib/wine/wine64}
+# Wine runs without address space randomisation where the system allows
+# it, as ctest runs the test programs (cmake/mingw-w64.cmake says why).
+wine=("${MERVOX_WINE:-/usr/lib/wine/wine64}")
+if setarch -R true 2>/dev/null; then wine=(setarch -R "${wine[@]}"); fi
 export WINEDEBUG=-all
 : "${WINEPREFIX:?the Wine prefix of the build (scripts/test-windows sets it)}"
 failures=0
@@ -16,7 +19,7 @@ fail() {
   echo "check_installer: $*" >&2
   failures=$((failures + 1))
 }
-run() { "$wine" "$@" </dev/null 2>>"$work/wine.err"; }
+run() { "${wine[@]}" "$@" </dev/null 2>>"$work/wine.err"; }
 user_path() { run reg query 'HKCU\Environment' /v Path | tr -d '\r' | sed -n 's/.*REG_[A-Z_]*SZ *//p'; }
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\MervoxCli'
 
