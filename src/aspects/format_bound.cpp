@@ -161,8 +161,7 @@ BoundText fromView(std::string_view view) {
 // Whole numbers below 10 000 000 (most bounds) come out as "N.0" after all
 // steps; nullptr for any other value.
 char* formatWholeBound(char* out, float value) {
-  // NaN is not below either bound: it takes the general path.
-  if (!(std::fabs(value) < 1e7f) || static_cast<float>(static_cast<long>(value)) != value) return nullptr;
+  if (!isWrittenWhole(value)) return nullptr;  // NaN takes the general path
   out = std::to_chars(out, out + kMaxBoundText, static_cast<long>(value)).ptr;
   *out++ = '.';
   *out++ = '0';

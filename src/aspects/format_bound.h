@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -14,6 +15,11 @@ namespace mervox {
 // digits and at most 8 decimals, then shortened by cutFractionDigits and
 // trimTrailingZeros. The decimal point is always ".".
 std::string formatBound(float value);
+// Whole numbers below 10 000 000 (most bounds) are written as they are, as
+// "N.0". NaN is not below either bound.
+inline bool isWrittenWhole(float value) {
+  return std::fabs(value) < 1e7f && static_cast<float>(static_cast<long>(value)) == value;
+}
 // The same text made by the general path alone (charconv), without the quick
 // paths that formatBound takes for whole numbers and most other values; for
 // comparing the two.

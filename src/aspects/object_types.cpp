@@ -76,6 +76,15 @@ std::string_view createAspectsProcName(int code) {
   return names ? names->createProc : "";
 }
 
+int creationPartAt(int objectType, std::size_t offset) {
+  if (objectType != kPlantObject && objectType != kSoilPatchObject) return 0;
+  return offset <= kPartOneLastOffset ? 1 : offset <= kPartTwoLastOffset ? 2 : 3;
+}
+
+std::string transferProcedureName(int objectType) {
+  return std::string(objectTypeWord(objectType)) + "_directTransferField";
+}
+
 std::string createAspectsProcedureName(int objectType, int partNumber) {
   std::string name(createAspectsProcName(objectType));
   if (partNumber != 0) name += std::to_string(partNumber);

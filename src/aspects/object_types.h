@@ -51,9 +51,17 @@ std::string_view createAspectsProcName(int code);
 inline constexpr std::size_t kPartOneLastOffset = 150;
 inline constexpr std::size_t kPartTwoLastOffset = 300;
 
+// The part whose creation procedure takes the aspect at offset from its
+// type's first: 1 to 3 for the split types (the plant's aspects beyond
+// kPartTwoLastOffset give 3, a part it does not have), 0 for the others.
+int creationPartAt(int objectType, std::size_t offset);
+
 // A creation procedure's name: the type's base name, with the part number
 // unless 0.
 std::string createAspectsProcedureName(int objectType, int partNumber);
+
+// The transfer procedure of a type ("Garden_directTransferField", ...).
+std::string transferProcedureName(int objectType);
 
 // The aspects of a list with their object types, found once for all writers.
 struct TypedAspect {

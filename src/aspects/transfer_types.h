@@ -18,5 +18,7 @@ inline constexpr std::int16_t kNoTransfer = 100;
 
 // One of the types that have an entry (1 to 7).
 constexpr bool hasTransferEntry(std::int16_t type) { return type >= kMfdTransfer && type <= kHarvestBundlingTransfer; }
+// One of the types whose entry passes the aspect's field access (1 to 5).
+constexpr bool passesFieldAccess(std::int16_t type) { return type >= kMfdTransfer && type <= kObject3DTransfer; }
 
 }  // namespace mervox

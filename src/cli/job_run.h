@@ -8,7 +8,6 @@
 #include "app/session.h"
 #include "cli/cli_front_end.h"
 #include "cli/command_arguments.h"
-#include "cli/usage_error.h"
 #include "textio/diagnostic_forms.h"
 #include "textio/diagnostics.h"
 #include "textio/error.h"

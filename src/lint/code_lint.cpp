@@ -55,10 +55,6 @@ struct Run {
   bool hasEntry = false;  // an aspect of the run has a transfer entry (its type is not 100)
 };
 
-std::string transferProcedure(std::int16_t objectType) {
-  return std::string(objectTypeWord(objectType)) + "_directTransferField";
-}
-
 // "kSoilPatch, kPlantZZDraw, ...": the texts that mark the object types.
 std::string markerList() {
   std::string list;
@@ -76,7 +72,7 @@ void checkAccess(const TypedAspect& aspect, const std::optional<Designator>& des
   const std::string_view access = aspect.aspect->fieldAccess;
   if (designator) return;
   const std::string column = columnName(kFieldAccessColumn) + ": ";
-  const std::string passed = transferProcedure(aspect.objectType) + " passes it as a variable, which fpc rejects";
+  const std::string passed = transferProcedureName(aspect.objectType) + " passes it as a variable, which fpc rejects";
   if (const std::optional<std::string_view> word = reservedWordAsName(access))
     places.add(i, kReservedWordIdentifierRule,
                column + "\"" + std::string(access) + "\" has \"" + std::string(*word) +
@@ -107,7 +103,7 @@ void checkTransferRuns(const TypedAspectList& typed, Places& places, const Dropp
                        "the " + std::string(objectTypeName(type)) +
                            " aspects stand in more than one run (the "
                            "first starts at " +
-                           places.lineOf(run.first) + "): " + transferProcedure(type) +
+                           places.lineOf(run.first) + "): " + transferProcedureName(type) +
                            " is written twice, which fpc rejects");
             break;
           }
@@ -149,7 +145,7 @@ void checkTransferRuns(const TypedAspectList& typed, Places& places, const Dropp
     if (!run.hasEntry && run.objectType != kUndefinedObject)
       places.add(run.first, kEmptyTransferCaseRule,
                  "every aspect of this run of " + std::string(objectTypeName(run.objectType)) +
-                     " aspects has transfer type 100: " + transferProcedure(run.objectType) +
+                     " aspects has transfer type 100: " + transferProcedureName(run.objectType) +
                      " gets an empty case, which fpc rejects");
   for (std::int16_t declared : kDeclaredTransfers) {
     bool found = false;
@@ -157,7 +153,7 @@ void checkTransferRuns(const TypedAspectList& typed, Places& places, const Dropp
     if (!found && !dropped.has(declared))
       places.addForTable(kDeclaredTransferMissingRule,
                          "the table has no " + std::string(objectTypeName(declared)) +
-                             " aspect: the interface declares " + transferProcedure(declared) +
+                             " aspect: the interface declares " + transferProcedureName(declared) +
                              " all the same, and fpc rejects it without its body (forward declaration not solved)");
   }
 }
@@ -215,14 +211,6 @@ void checkConstants(const TypedAspectList& typed, const std::vector<std::string_
   }
 }
 
-// The creation procedure that takes the aspect at offset from its type's first.
-std::string creationProcedureAt(std::int16_t type, std::size_t offset) {
-  int part = 0;
-  if (type == kPlantObject || type == kSoilPatchObject)
-    part = offset <= kPartOneLastOffset ? 1 : offset <= kPartTwoLastOffset ? 2 : 3;
-  return createAspectsProcedureName(type, part);
-}
-
 // The field ID as a creation call writes it, between apostrophes as it
 // stands: an identifier can hold an apostrophe in a comment. (No line end
 // reaches a text, since it ends the column, and the name's and the access's
@@ -233,7 +221,7 @@ void checkStringConstant(const TypedAspect& aspect, std::size_t i, std::size_t o
   places.add(i, kTextBreaksStringLiteralRule,
              columnName(kFieldIDColumn) + ": \"" + std::string(id) +
                  "\" stands in a string constant of the creation call in " +
-                 creationProcedureAt(aspect.objectType, offset) +
+                 createAspectsProcedureName(aspect.objectType, creationPartAt(aspect.objectType, offset)) +
                  ", where its apostrophe ends the constant early: fpc rejects the call");
 }
 

@@ -1,10 +1,10 @@
 #include "lint/column_checks.h"
 
 #include <bit>
-#include <cmath>
 
 #include "aspects/bound_parser.h"
 #include "textio/number_text.h"
+#include "textio/text_routines.h"
 
 namespace mervox {
 
@@ -12,9 +12,8 @@ std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\
 
 std::optional<std::string> boundProblem(std::string_view text, std::string_view separator) {
   if (isBoundKeyword(text)) return std::nullopt;
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return std::nullopt;
-  const std::string_view number = text.substr(first, text.find_last_not_of(' ') - first + 1);
+  const std::string_view number = blankTrimmed(text);
+  if (number.empty()) return std::nullopt;
   const RealText real = parseRealText(number, separator);
   if (real.status == RealText::ok) return std::nullopt;
   if (real.status == RealText::overflow)
@@ -31,8 +30,7 @@ std::optional<std::string> boundProblem(std::string_view text, std::string_view 
 }
 
 const std::string* BoundWriting::otherwise(float value) {
-  // Whole numbers below 10,000,000 (most bounds) are written as they are.
-  if (std::fabs(value) < 1e7f && static_cast<float>(static_cast<long>(value)) == value) return nullptr;
+  if (isWrittenWhole(value)) return nullptr;
   if (!kept_) kept_ = std::make_unique<std::array<Kept, std::size_t{1} << kSlotBits>>();
   const auto bits = std::bit_cast<std::uint32_t>(value);
   Kept& slot = (*kept_)[(bits * 2654435761u) >> (32 - kSlotBits)];

@@ -33,7 +33,7 @@ void addTransferProcedures(const TypedAspectList& aspects, const AccessWatch& ac
     std::vector<std::size_t> positions;
     for (; i < aspects.size() && aspects[i].objectType == type; ++i) {
       const HbAspect& aspect = *aspects[i].aspect;
-      if (accessWatch && aspect.transferType >= kMfdTransfer && aspect.transferType <= kObject3DTransfer) {
+      if (accessWatch && passesFieldAccess(aspect.transferType)) {
         const std::optional<Designator> access = parseDesignator(aspect.fieldAccess);
         shape.addAspect(aspect, access);
         accessWatch(i, access);
@@ -42,7 +42,7 @@ void addTransferProcedures(const TypedAspectList& aspects, const AccessWatch& ac
       }
       positions.push_back(i);
     }
-    into.push_back(procedureOf(std::string(word) + "_directTransferField", "ugenkeys.pas", shape, positions));
+    into.push_back(procedureOf(transferProcedureName(type), "ugenkeys.pas", shape, positions));
   }
 }
 
@@ -52,16 +52,6 @@ struct CreationPart {
   std::string_view unit;
 };
 
-// The offsets from the type's first aspect that a part takes.
-bool partTakes(int partNumber, std::size_t offset) {
-  switch (partNumber) {
-    case 1: return offset <= kPartOneLastOffset;
-    case 2: return offset > kPartOneLastOffset && offset <= kPartTwoLastOffset;
-    case 3: return offset > kPartTwoLastOffset;
-    default: return true;
-  }
-}
-
 GeneratedProcedure creationProcedure(const TypedAspectList& aspects, CreationPart part) {
   CreationProcedureShape shape;
   std::vector<std::size_t> positions;
@@ -69,7 +59,7 @@ GeneratedProcedure creationProcedure(const TypedAspectList& aspects, CreationPar
   for (std::size_t i = 0; i < aspects.size(); ++i) {
     if (aspects[i].objectType != part.objectType) continue;
     if (!firstIndex) firstIndex = i;
-    if (!partTakes(part.partNumber, i - *firstIndex)) continue;
+    if (creationPartAt(part.objectType, i - *firstIndex) != part.partNumber) continue;
     shape.addAspect(*aspects[i].aspect);
     positions.push_back(i);
   }

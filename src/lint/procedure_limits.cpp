@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "aspects/transfer_types.h"
 #include "textio/ascii_case.h"
 
 namespace mervox {
@@ -171,9 +172,9 @@ namespace {
 // The entry's registers, the access's counted by accessCount() where the entry passes it.
 template <class AccessCount>
 RegisterCount entryRegisters(std::int16_t transferType, AccessCount accessCount) {
-  if (transferType < 1 || transferType > 7) return {0, 0};  // 100: no entry; others stop generation
+  if (!hasTransferEntry(transferType)) return {0, 0};  // 100: no entry; others stop generation
   RegisterCount count{kCaseEntryCall[transferType], kCaseEntryCall[transferType]};
-  if (transferType <= 5) count += accessCount();
+  if (passesFieldAccess(transferType)) count += accessCount();
   return count;
 }
 

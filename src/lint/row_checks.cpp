@@ -6,6 +6,7 @@
 #include "lint/lint_rules.h"
 #include "textio/error.h"
 #include "textio/number_text.h"
+#include "textio/text_routines.h"
 
 namespace mervox {
 namespace {
@@ -185,9 +186,7 @@ void RowChecks::checkWritten(int column, float value) {
     bytes = numberText(bytes, 64);
   } else {
     if (bytes.find('"') != std::string_view::npos) bytes = unquoted = withoutQuotes(bytes);
-    const std::size_t first = bytes.find_first_not_of(' ');
-    bytes = first == std::string_view::npos ? std::string_view()
-                                            : bytes.substr(first, bytes.find_last_not_of(' ') - first + 1);
+    bytes = blankTrimmed(bytes);
   }
   text_.assign(nameOf(column))
       .append(": \"")
