@@ -5,7 +5,8 @@
 # that holds nothing but a symbolic link to the library's folder.
 #
 # mervox_header_root(VARIABLE FOLDER HEADER): VARIABLE names the include
-# root under which FOLDER/HEADER is found.
+# root under which FOLDER/HEADER is found (made by mervox_link_root, in
+# layers.cmake).
 function(mervox_header_root variable folder header)
   if(NOT CMAKE_CROSSCOMPILING)
     find_path(${variable} ${folder}/${header} REQUIRED)
@@ -13,11 +14,7 @@ function(mervox_header_root variable folder header)
   endif()
   find_path(source ${folder}/${header} PATHS /usr/include NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
   set(root ${PROJECT_BINARY_DIR}/header-roots/${folder})
-  file(MAKE_DIRECTORY ${root})
-  file(CREATE_LINK ${source}/${folder} ${root}/${folder} RESULT failed SYMBOLIC)
-  if(failed)
-    message(FATAL_ERROR "The include root of ${folder} needs a symbolic link at ${root}/${folder}: ${failed}")
-  endif()
+  mervox_link_root(${root} ${folder} ${source}/${folder} "${folder}")
   unset(source CACHE)
   set(${variable} ${root} PARENT_SCOPE)
 endfunction()

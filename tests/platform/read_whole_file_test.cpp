@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "platform/files.h"
+#include "support/pipe_writer.h"
 #include "support/test_support.h"
 
 // Last, for its macros.
@@ -128,37 +129,6 @@ TEST(ReadWholeFile, AFileTooLargeIsRefusedBeforeItIsRead) {
   EXPECT_EQ(readWith(path, 1000).bytes, std::string(1000, '\0')) << "as large as it may be";
 }
 
-#ifdef _WIN32
-// A named pipe whose writer gives sent bytes once the reader comes, then goes
-// (and stops at a reader that went before the end).
-std::thread pipeWriter(const std::string& name, std::size_t sent) {
-  const HANDLE pipe =
-      ::CreateNamedPipeA(name.c_str(), PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE | PIPE_WAIT, 1, 65536, 65536, 0, nullptr);
-  EXPECT_NE(pipe, INVALID_HANDLE_VALUE);
-  return std::thread([pipe, sent] {
-    const std::string bytes(sent, 'h');
-    DWORD written = 0;
-    if (::ConnectNamedPipe(pipe, nullptr) || ::GetLastError() == ERROR_PIPE_CONNECTED)
-      ::WriteFile(pipe, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-    ::FlushFileBuffers(pipe);
-    ::CloseHandle(pipe);
-  });
-}
-#else
-// A pipe whose writer gives sent bytes, then goes; it meets the closed end
-// of a reader that went before the end.
-std::thread pipeWriter(const std::string& fifo, std::size_t sent) {
-  EXPECT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  return std::thread([fifo, sent] {
-    if (FILE* out = std::fopen(fifo.c_str(), "wb")) {
-      const std::string bytes(sent, 'h');
-      std::fwrite(bytes.data(), 1, bytes.size(), out);
-      std::fclose(out);
-    }
-  });
-}
-#endif
-
 TEST(ReadWholeFile, APipeIsReadAsItComesUpToTheLimit) {
 #ifndef _WIN32
   struct IgnoredBrokenPipe {
@@ -174,7 +144,8 @@ TEST(ReadWholeFile, APipeIsReadAsItComesUpToTheLimit) {
 #else
     const std::string fifo = dir.file("hints.tab");
 #endif
-    std::thread writer = pipeWriter(fifo, sent);
+    std::thread writer = test::pipeWriter(fifo, std::string(sent, 'h'));
+    ASSERT_TRUE(writer.joinable()) << fifo;
     const Read read = readWith(fifo, 1000);
     writer.join();
     if (sent <= 1000) {

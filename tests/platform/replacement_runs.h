@@ -1,12 +1,14 @@
 // What the replacement's tests on both systems share: a whole replacement,
-// and the fault that an action raises.
+// the fault that an action raises, and the temporary files left in a folder.
 #pragma once
 
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/replacement.h"
+#include "support/test_support.h"
 
 namespace mervox::test {
 
@@ -25,6 +27,14 @@ inline std::optional<platform::Fault> faultOf(const std::function<void()>& actio
     return failure.fault();
   }
   return std::nullopt;
+}
+
+// The names in folder that the replacement's temporary files take.
+inline std::vector<std::string> temporaryFilesIn(const std::string& folder) {
+  std::vector<std::string> found;
+  for (const std::string& name : listFiles(folder))
+    if (name.starts_with(".mervox-")) found.push_back(name);
+  return found;
 }
 
 }  // namespace mervox::test

@@ -62,6 +62,7 @@ namespace {
 
 using test::faultOf;
 using test::replaceWith;
+using test::temporaryFilesIn;
 using test::TempDir;
 
 const std::vector<TemporaryNaming> kNamings{TemporaryNaming::unnamedWherePossible, TemporaryNaming::named};
@@ -74,13 +75,6 @@ bool hasUnnamedFiles(const std::string& folder) {
   if (fd < 0) return false;
   ::close(fd);
   return true;
-}
-
-std::vector<std::string> temporaryFilesIn(const std::string& folder) {
-  std::vector<std::string> found;
-  for (const std::string& name : test::listFiles(folder))
-    if (name.rfind(".mervox-", 0) == 0) found.push_back(name);
-  return found;
 }
 
 TEST(FileReplacement, ALinkStaysAndTheFileItLeadsToIsReplaced) {

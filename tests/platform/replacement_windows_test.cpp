@@ -23,16 +23,10 @@ namespace {
 
 using test::faultOf;
 using test::replaceWith;
+using test::temporaryFilesIn;
 using test::TempDir;
 
 DWORD attributesOf(const std::string& path) { return ::GetFileAttributesA(path.c_str()); }
-
-std::vector<std::string> temporaryFilesIn(const std::string& folder) {
-  std::vector<std::string> found;
-  for (const std::string& name : test::listFiles(folder))
-    if (name.starts_with(".mervox-")) found.push_back(name);
-  return found;
-}
 
 TEST(FileReplacementOnWindows, TheNewContentTakesThePlaceOnlyAtTheCommit) {
   TempDir dir;

@@ -9,17 +9,6 @@ namespace {
 using test::crlf;
 using test::pascalBlock;
 
-struct CliResult {
-  int status;
-  std::string err;
-};
-
-// Runs mervox-cli with args in the folder cwd.
-CliResult runCli(const test::TempDir&, const std::string& cwd, const std::string& args) {
-  const test::CommandResult r = test::runCli(args, cwd);
-  return {r.status, r.err};
-}
-
 std::string lines(const std::vector<std::string>& texts) {
   std::string text;
   for (const auto& t : texts) text += t + "\n";
@@ -43,9 +32,10 @@ struct AspectInputs {
 TEST(ReportCli, AspectReportWithGivenFiles) {
   AspectInputs in("in/");
   in.dir.write("out/.keep", "");
-  CliResult r = runCli(in.dir, in.dir.path(),
-                       "aspect-report -v --aspects in/aspects.tab --output-dir out in/uhrecs.pas in/uhsketch.pas "
-                       "in/uhsack.pas");
+  test::CommandResult r = test::runCli(
+      "aspect-report -v --aspects in/aspects.tab --output-dir out in/uhrecs.pas in/uhsketch.pas "
+      "in/uhsack.pas",
+      in.dir.path());
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, lines({"Starting...", "Loading aspects from tab file...", "Loading uhrecs.pas...",
                           "Loading uhsketch.pas...", "Loading uhsack.pas...", "Comparing...", "Comparing 0/2...",
@@ -55,7 +45,7 @@ TEST(ReportCli, AspectReportWithGivenFiles) {
 
 TEST(ReportCli, AspectReportDefaultsToTheWorkingDirectory) {
   AspectInputs in("");
-  CliResult r = runCli(in.dir, in.dir.path(), "aspect-report");
+  test::CommandResult r = test::runCli("aspect-report", in.dir.path());
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(test::readBytes(in.dir.file("asp_rep.txt")), kAspectReport);
@@ -82,7 +72,7 @@ TEST(ReportCli, AspectReportOutcomes) {
   for (const Case& c : cases) {
     AspectInputs in("");
     test::makeReadOnly(in.dir.write("ro/asp_rep.txt", "old"));
-    CliResult r = runCli(in.dir, in.dir.path(), c.args);
+    test::CommandResult r = test::runCli(c.args, in.dir.path());
     EXPECT_EQ(r.status, c.status) << c.name << ": " << r.err;
     EXPECT_EQ(r.err.substr(0, c.errStart.size()), c.errStart) << c.name;
     if (c.status == 2) {
@@ -105,12 +95,12 @@ TEST(ReportCli, GroupReport) {
       crlf({"Aspects in aspects.tab but not in groups.tab:", "", "kB", "",
             "Aspects in groups.tab but not in aspects.tab:", "", "kZ", "", "Aspects in groups.tab twice:", ""});
 
-  CliResult r = runCli(dir, dir.path(), "group-report");
+  test::CommandResult r = test::runCli("group-report", dir.path());
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(test::readBytes(dir.file("asp_grp.txt")), expectedDefault);
 
-  r = runCli(dir, dir.file("t"),
-             "group-report -v --aspects ../aspects.tab --groups 'my groups.tab' --output-dir ../out");
+  r = test::runCli("group-report -v --aspects ../aspects.tab --groups 'my groups.tab' --output-dir ../out",
+                   dir.file("t"));
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, lines({"Starting...", "Loading aspects from tab file...", "Loading aspects from groups file...",
                           "Loading aspects from groups file...", "Checking...", "Checking 0/2...", "Checking 1/2...",
@@ -119,7 +109,7 @@ TEST(ReportCli, GroupReport) {
             crlf({"Aspects in aspects.tab but not in groups.tab:", "", "kA_1", "",
                   "Aspects in groups.tab but not in aspects.tab:", "", "", "Aspects in groups.tab twice:", ""}));
 
-  r = runCli(dir, dir.path(), "group-report --groups t/bad.tab --output-dir t");
+  r = test::runCli("group-report --groups t/bad.tab --output-dir t", dir.path());
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "mervox-cli: t/bad.tab:3: Problem in file input.\n");
   EXPECT_FALSE(test::fileExists(dir.file("t/asp_grp.txt")));

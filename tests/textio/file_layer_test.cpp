@@ -14,6 +14,7 @@
 #include <map>
 #include <thread>
 
+#include "support/pipe_writer.h"
 #include "support/test_support.h"
 #include "textio/error.h"
 #include "textio/file_layer.h"
@@ -215,28 +216,12 @@ TEST(DiskFileLayer, APipeIsReadWholeIntoAGrowingAlignedBuffer) {
   std::string sent;
   for (int i = 0; i < 40000; ++i) sent += std::to_string(i) + "\t";
 #ifdef _WIN32
-  // A named pipe: its writer waits for the reader, writes and goes.
   const std::string fifo = "\\\\.\\pipe\\mervox-rows-" + std::to_string(::GetCurrentProcessId());
-  const HANDLE pipe =
-      ::CreateNamedPipeA(fifo.c_str(), PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE | PIPE_WAIT, 1, 65536, 65536, 0, nullptr);
-  ASSERT_NE(pipe, INVALID_HANDLE_VALUE);
-  std::thread writer([&] {
-    DWORD written = 0;
-    if (::ConnectNamedPipe(pipe, nullptr) || ::GetLastError() == ERROR_PIPE_CONNECTED)
-      ::WriteFile(pipe, sent.data(), static_cast<DWORD>(sent.size()), &written, nullptr);
-    ::FlushFileBuffers(pipe);
-    ::CloseHandle(pipe);
-  });
 #else
   const std::string fifo = dir.path() + "/rows.tab";
-  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  std::thread writer([&] {
-    if (FILE* out = std::fopen(fifo.c_str(), "wb")) {
-      std::fwrite(sent.data(), 1, sent.size(), out);
-      std::fclose(out);
-    }
-  });
 #endif
+  std::thread writer = test::pipeWriter(fifo, sent);
+  ASSERT_TRUE(writer.joinable()) << fifo;
   FileBuffer buffer;
   buffer.grow(10);
   std::size_t length = diskFiles().readFileInto(fifo, buffer);

@@ -8,10 +8,7 @@
 # check_installer.sh INSTALLER ZIP VERSION WORK
 set -uo pipefail
 installer=$1 zip=$2 version=$3 work=$4
-# Wine runs without address space randomisation where the system allows
-# it, as ctest runs the test programs (cmake/mingw-w64.cmake says why).
-wine=("${MERVOX_WINE:-/usr/lib/wine/wine64}")
-if setarch -R true 2>/dev/null; then wine=(setarch -R "${wine[@]}"); fi
+source "$(dirname "$0")/wine.sh"
 export WINEDEBUG=-all
 : "${WINEPREFIX:?the Wine prefix of the build (scripts/test-windows sets it)}"
 failures=0

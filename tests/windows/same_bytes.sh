@@ -16,10 +16,7 @@
 # to start at all. "plain" (the default) runs the others.
 set -uo pipefail
 windows_cli=$1 linux_cli=$2 examples=$3 work=$4 cases=${5:-plain}
-# Wine runs without address space randomisation where the system allows
-# it, as ctest runs the test programs (cmake/mingw-w64.cmake says why).
-wine=("${MERVOX_WINE:-/usr/lib/wine/wine64}")
-if setarch -R true 2>/dev/null; then wine=(setarch -R "${wine[@]}"); fi
+source "$(dirname "$0")/wine.sh"
 if [ ! -x "$linux_cli" ]; then
   echo "same_bytes: no Linux build at $linux_cli (build it first: cmake --preset default)" >&2
   exit 1
