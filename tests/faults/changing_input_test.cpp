@@ -4,9 +4,7 @@
 // user, and file names with control characters.
 #include <gtest/gtest.h>
 #ifndef _WIN32
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
@@ -27,24 +25,11 @@ namespace {
 
 using test::crlf;
 
-struct CliRun {
-  int status = -1;  // the exit status; -1 when a signal ended the process
-  int signal = 0;
-  std::string err;
-};
-
-#ifdef _WIN32
-// Runs mervox-cli with these words in dir.
-CliRun runCli(const std::vector<std::string>& words, const std::string& dir) {
-  const test::CommandResult r = test::runProgram(test::cliPath(), words, dir);
-  return {r.status, r.signal, r.err};
-}
-#else
-// Runs mervox-cli with these words in dir, as the user uid when it is not -1.
-CliRun runCli(const std::vector<std::string>& words, const std::string& dir, int uid = -1) {
-  test::TempDir capture;
-  const std::string errPath = capture.file("err");
+// Runs mervox-cli with these words in dir, as the user uid when it is not -1
+// (POSIX).
+test::CommandResult runCli(const std::vector<std::string>& words, const std::string& dir, int uid = -1) {
   std::string cli = test::cliPath();
+#ifndef _WIN32
   // Another user may not reach the build folder (a clone in root's home):
   // that user runs a copy in a folder of the system's temporary folder that
   // everyone may read and run.
@@ -58,32 +43,13 @@ CliRun runCli(const std::vector<std::string>& words, const std::string& dir, int
     ::chmod(copy.c_str(), 0755);
     cli = copy;
   }
-  std::vector<std::string> argWords = words;
-  std::vector<char*> argv{cli.data()};
-  for (std::string& w : argWords) argv.push_back(w.data());
-  argv.push_back(nullptr);
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-    const int null = ::open("/dev/null", O_RDWR);
-    if (err < 0 || null < 0 || ::chdir(dir.c_str()) != 0) ::_exit(126);
-    ::dup2(null, 0);
-    ::dup2(null, 1);
-    ::dup2(err, 2);
-    if (uid != -1 && (::setgid(static_cast<gid_t>(uid)) != 0 || ::setuid(static_cast<uid_t>(uid)) != 0)) ::_exit(125);
-    ::execv(argv[0], argv.data());
-    ::_exit(127);
-  }
-  int raw = 0;
-  ::waitpid(pid, &raw, 0);
-  CliRun run;
-  if (WIFEXITED(raw)) run.status = WEXITSTATUS(raw);
-  if (WIFSIGNALED(raw)) run.signal = WTERMSIG(raw);
-  run.err = test::readBytes(errPath);
+#endif
+  test::CommandResult run = test::runProgram(cli, words, dir, {.uid = uid});
+#ifndef _WIN32
   if (!shared.empty()) std::filesystem::remove_all(shared);
+#endif
   return run;
 }
-#endif
 
 // A device that gives bytes without end.
 #ifdef _WIN32
@@ -123,7 +89,7 @@ TEST(ChangingInput, ATableCutAndWrittenBackWhileItIsReadNeverKillsTheJob) {
   });
   int completed = 0;
   for (int i = 0; i < 30; ++i) {
-    const CliRun run = runCli({"merge-hints", "aspects.tab", "asphints.tab"}, dir.path());
+    const test::CommandResult run = runCli({"merge-hints", "aspects.tab", "asphints.tab"}, dir.path());
     EXPECT_EQ(run.signal, 0) << "run " << i << " died of a signal";
     if (run.status == 0) {
       ++completed;
@@ -136,7 +102,7 @@ TEST(ChangingInput, ATableCutAndWrittenBackWhileItIsReadNeverKillsTheJob) {
   stop = true;
   changer.join();
   dir.write("aspects.tab", table);
-  const CliRun still = runCli({"merge-hints", "aspects.tab", "asphints.tab"}, dir.path());
+  const test::CommandResult still = runCli({"merge-hints", "aspects.tab", "asphints.tab"}, dir.path());
   EXPECT_EQ(still.status, 0) << still.err;
   EXPECT_EQ(test::crlfLines(test::readBytes(dir.file("newhints.tab"))).size(), 16001u);
   std::printf("%d of 30 runs completed while the table changed\n", completed);
@@ -147,13 +113,13 @@ TEST(ChangingInput, AnInputTooLargeOrADeviceIsRefusedAtOnce) {
   dir.write("asphints.tab", "FieldID\tname\thint\r\n");
   const std::string sparse = dir.write("aspects.tab", "");
   std::filesystem::resize_file(sparse, std::uintmax_t{2} << 30);
-  const CliRun large = runCli({"merge-hints", "aspects.tab", "asphints.tab"}, dir.path());
+  const test::CommandResult large = runCli({"merge-hints", "aspects.tab", "asphints.tab"}, dir.path());
   EXPECT_EQ(large.status, 1);
   EXPECT_EQ(large.err,
             "mervox-cli: aspects.tab: File too large: 2147483648 bytes, more than the 268435456 bytes an input may "
             "hold.\n");
   dir.write("forms/a.pas", "");
-  const CliRun device = runCli({"component-hints", "forms", kEndlessDevice}, dir.path());
+  const test::CommandResult device = runCli({"component-hints", "forms", kEndlessDevice}, dir.path());
   EXPECT_EQ(device.status, 1);
   EXPECT_EQ(device.err, "mervox-cli: " + kEndlessDevice + ": File access denied.\n");
   EXPECT_FALSE(test::fileExists(dir.file("forms/controls.tab")));
@@ -174,7 +140,7 @@ TEST(LeftTemporaryFiles, TheNextRunRemovesWhatNoRunningJobHolds) {
     ASSERT_EQ(before.size(), 4u);
     ASSERT_TRUE(before[0].starts_with(".mervox-")) << before[0];
     dir.write("forms/.mervox-k1LLed", "rows of a run killed before its rename");
-    const CliRun run = runCli({"component-hints", "forms", "forms/controls.tab"}, dir.path());
+    const test::CommandResult run = runCli({"component-hints", "forms", "forms/controls.tab"}, dir.path());
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(test::listFiles(dir.file("forms")), before);
     running.commit();
@@ -190,7 +156,7 @@ TEST(ReplacedOutput, APipeInTheTargetsPlaceIsRefused) {
   test::TempDir dir;
   dir.write("forms/a.pas", crlf({"  TAForm = class(HbForm)", "    aButton: TButton;"}));
   ASSERT_EQ(::mkfifo(dir.file("forms/controls.tab").c_str(), 0644), 0);
-  const CliRun run = runCli({"component-hints", "forms", "forms/a.pas"}, dir.path());
+  const test::CommandResult run = runCli({"component-hints", "forms", "forms/a.pas"}, dir.path());
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "mervox-cli: forms/controls.tab: File access denied.\n");
   EXPECT_TRUE(std::filesystem::is_fifo(dir.file("forms/controls.tab")));
@@ -208,7 +174,7 @@ TEST(ReplacedOutput, AnOwnerThatCannotBeKeptIsAWarning) {
   const std::string target = dir.write("forms/controls.tab", crlf({"form\ttype\tname\tshortHint\tlongHint"}));
   ASSERT_EQ(::chmod(dir.path().c_str(), 0777), 0);
   ASSERT_EQ(::chmod(dir.file("forms").c_str(), 0777), 0);
-  const CliRun run = runCli({"component-hints", "forms", "forms/controls.tab"}, dir.path(), 65534);
+  const test::CommandResult run = runCli({"component-hints", "forms", "forms/controls.tab"}, dir.path(), 65534);
   ASSERT_NE(run.status, 125) << "setuid to nobody";
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err,
@@ -230,26 +196,26 @@ TEST(FileNamesInMessages, ControlCharactersAreShownAsEscapes) {
   test::TempDir dir;
   dir.write("asphints.tab", "FieldID\tname\thint\r\n");
   const std::string odd = "new\nline\x1b[31m\x7f.tab";
-  const CliRun missing = runCli({"merge-hints", odd, "asphints.tab"}, dir.path());
+  const test::CommandResult missing = runCli({"merge-hints", odd, "asphints.tab"}, dir.path());
   EXPECT_EQ(missing.status, 1);
   EXPECT_EQ(missing.err, "mervox-cli: new\\nline\\x1b[31m\\x7f.tab: File not found.\n");
 
   const std::string forms = "fo\trms";
   dir.write(forms + "/a.pas", crlf({"  TAForm = class(HbForm)", "    aButton: TButton;"}));
   dir.write("hints.tab", "");
-  const CliRun verbose = runCli({"-v", "component-hints", forms, "hints.tab"}, dir.path());
+  const test::CommandResult verbose = runCli({"-v", "component-hints", forms, "hints.tab"}, dir.path());
   EXPECT_EQ(verbose.status, 0);
   EXPECT_EQ(verbose.err, "Looking at fo\\trms/a.pas\nFile controls.tab written.\n");
   EXPECT_TRUE(test::fileExists(dir.file(forms + "/controls.tab")));
 
   dir.write("not\ra folder", "");
-  const CliRun usage = runCli({"component-hints", "not\ra folder", "hints.tab"}, dir.path());
+  const test::CommandResult usage = runCli({"component-hints", "not\ra folder", "hints.tab"}, dir.path());
   EXPECT_EQ(usage.status, 2);
   EXPECT_EQ(usage.err.substr(0, usage.err.find('\n') + 1), "mervox-cli: SOURCE_DIR 'not\\ra folder' is not a folder\n");
 
   const std::string table = "tab\x1b]0;title\x07.tab";
   dir.write(table, "FieldID\r\nkA\tA\t1\r\n");
-  const CliRun lint = runCli({"lint", "--aspects", table}, dir.path());
+  const test::CommandResult lint = runCli({"lint", "--aspects", table}, dir.path());
   for (const std::string& line : test::crlfLines(lint.err)) EXPECT_EQ(line.find('\x1b'), std::string::npos) << line;
   EXPECT_EQ(lint.err.find('\x1b'), std::string::npos) << lint.err;
 }

@@ -25,6 +25,9 @@ struct ChildOptions {
   std::string input = {};
   // A file that stdout goes to (/dev/full, say); none: captured in the result.
   std::string output = {};
+  // POSIX: the user (and the group of the same number) that the child runs
+  // as, once its files are open; -1: this process's.
+  int uid = -1;
 };
 
 // Runs program (a path, or a name that PATH finds) with arguments in dir;

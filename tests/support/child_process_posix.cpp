@@ -20,6 +20,9 @@ namespace {
   if (in < 0 || outFd < 0 || errFd < 0 || ::dup2(in, 0) < 0 || ::dup2(outFd, 1) < 0 || ::dup2(errFd, 2) < 0)
     ::_exit(126);
   if (::chdir(dir.c_str()) != 0) ::_exit(126);
+  if (options.uid != -1 &&
+      (::setgid(static_cast<gid_t>(options.uid)) != 0 || ::setuid(static_cast<uid_t>(options.uid)) != 0))
+    ::_exit(125);
   for (const auto& [name, value] : options.set) ::setenv(name.c_str(), value.c_str(), 1);
   for (const std::string& name : options.unset) ::unsetenv(name.c_str());
   ::execvp(program.c_str(), argv.data());
