@@ -49,8 +49,9 @@ struct RowPlace {
 };
 
 // The watch of the loader: nothing is watched, and an error ends the reading.
-// A watch that watches (kWatches) is told the place of each column that it
-// wants, and each row once it has been read.
+// Every watch is told each row once it has been read; one that watches
+// (kWatches) is also told the place of each column that it wants, and asked
+// whether to read on after an error.
 struct NoRowWatch {
   static constexpr bool kWatches = false;
   bool wants(int /*column*/) const { return false; }

@@ -44,8 +44,6 @@ class AspectTable {
     return records_.emplace_back();
   }
   void removeLast();
-  // A copy of text that lives as long as the table.
-  std::string_view keep(std::string_view text) { return texts_.keep(text); }
   TextArena& texts() { return texts_; }
   // Room for the four unit sets of a record, in place as long as the table
   // lives; keepUnitSets keeps the first count of them for the record.

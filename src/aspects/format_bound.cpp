@@ -192,12 +192,6 @@ std::string trimTrailingZeros(std::string_view text) {
   return std::string(bound.view());
 }
 
-char* formatBoundInto(char* out, float value) {
-  if (char* end = formatWholeBound(out, value)) return end;
-  const BoundText text = formatFractionalBound(value);
-  return std::copy_n(text.chars, text.size, out);
-}
-
 char* BoundTexts::formatInto(char* out, float value) {
   if (char* end = formatWholeBound(out, value)) return end;
   const auto bits = std::bit_cast<std::uint32_t>(value);
@@ -225,7 +219,8 @@ std::string formatBoundByCharconv(float value) {
 
 std::string formatBound(float value) {
   char text[kMaxBoundText];
-  return std::string(text, formatBoundInto(text, value));
+  if (char* end = formatWholeBound(text, value)) return std::string(text, end);
+  return std::string(formatFractionalBound(value).view());
 }
 
 }  // namespace mervox

@@ -26,9 +26,6 @@ inline bool isWrittenWhole(float value) {
 std::string formatBoundByCharconv(float value);
 // The most characters that a bound text takes.
 inline constexpr std::size_t kMaxBoundText = 24;
-// The same text, written at out, which must have room for kMaxBoundText
-// characters (all of them may be overwritten); returns the text's end.
-char* formatBoundInto(char* out, float value);
 
 // The bound texts of one code generation run. A table repeats a few
 // fractional bounds many times: the text of each is kept by the value's
@@ -36,7 +33,9 @@ char* formatBoundInto(char* out, float value);
 // bound) that a later value may take over. The texts are formatBound's.
 class BoundTexts {
  public:
-  // As formatBoundInto.
+  // formatBound's text, written at out, which must have room for
+  // kMaxBoundText characters (all of them may be overwritten); returns the
+  // text's end.
   char* formatInto(char* out, float value);
 
  private:

@@ -5,8 +5,8 @@
 #include <new>
 #include <string_view>
 
-#include "aspects/decimal_separator.h"
 #include "cli/findings_output.h"
+#include "platform/locale.h"
 #include "textio/paths.h"
 #include "textio/unified_diff.h"
 
@@ -68,7 +68,7 @@ JobRun::JobRun(bool verbose, std::string outputDir, FileLayer& files, OutputOpti
       messages_(err_),
       outputs_(outputs),
       session_(status_, chooser_, messages_, layerFor(files, outputs_, checked_, changedOnly_, err_, verbose),
-               std::move(outputDir), {}, decimalSeparatorFromEnvironment()) {}
+               std::move(outputDir), {}, platform::decimalSeparatorFromEnvironment()) {}
 
 JobRun::~JobRun() { err_.settle(); }
 

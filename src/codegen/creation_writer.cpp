@@ -34,6 +34,8 @@ void writeUnitSet(TextWriter& file, const AspectUnitSet& set, BoundTexts& bounds
 // five integers and "false".
 constexpr std::size_t kCodesMax = 48 + 5 * kMaxIntegerText + 5;
 
+std::string_view booleanText(bool flag) { return flag ? "true" : "false"; }
+
 void writeAspectBlock(TextWriter& file, const HbAspect& aspect, BoundTexts& bounds) {
   file.write("  aspect := HbAspect.createWithInfo('");
   file.write(aspect.fieldIDName);
@@ -56,29 +58,7 @@ void writeAspectBlock(TextWriter& file, const HbAspect& aspect, BoundTexts& boun
   file.writeLine("  aspectManager.addAspect(aspect);");
 }
 
-// Where a part's range begins and ends, by offset from the type's first aspect.
-struct PartRange {
-  std::size_t first;
-  std::size_t last;  // the scan ends at the first aspect beyond it
-};
-
-PartRange rangeOfPart(int partNumber) {
-  constexpr std::size_t kNoEnd = static_cast<std::size_t>(-1);
-  switch (partNumber) {
-    case 1:
-      return {0, kPartOneLastOffset};
-    case 2:
-      return {kPartOneLastOffset + 1, kPartTwoLastOffset};
-    case 3:
-      return {kPartTwoLastOffset + 1, kNoEnd};
-    default:
-      return {0, kNoEnd};
-  }
-}
-
 }  // namespace
-
-std::string_view booleanText(bool flag) { return flag ? "true" : "false"; }
 
 void writeCreateAspectsFunctionToFile(TextWriter& file, const TypedAspectList& aspects, int objectType, int partNumber,
                                       BoundTexts& bounds) {
@@ -88,7 +68,6 @@ void writeCreateAspectsFunctionToFile(TextWriter& file, const TypedAspectList& a
     file.writeLine("(aspectManager: HbAspectManager);");
     file.writeLine("  var aspect: HbAspect;");
     file.writeLine("  begin");
-    PartRange range = rangeOfPart(partNumber);
     bool found = false;
     std::size_t firstIndex = 0;
     for (std::size_t i = 0; i < aspects.size(); ++i) {
@@ -97,9 +76,10 @@ void writeCreateAspectsFunctionToFile(TextWriter& file, const TypedAspectList& a
         found = true;
         firstIndex = i;
       }
-      std::size_t offset = i - firstIndex;
-      if (offset > range.last) break;
-      if (offset < range.first) continue;
+      // The parts follow one another: past this one's aspects, none is left for it.
+      const int part = creationPartAt(objectType, i - firstIndex);
+      if (part > partNumber) break;
+      if (part != partNumber) continue;
       writeAspectBlock(file, *aspects[i].aspect, bounds);
     }
     file.writeLine("    end;");

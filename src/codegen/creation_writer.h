@@ -17,6 +17,4 @@ namespace mervox {
 void writeCreateAspectsFunctionToFile(TextWriter& file, const TypedAspectList& aspects, int objectType, int partNumber,
                                       BoundTexts& bounds);
 
-std::string_view booleanText(bool flag);
-
 }  // namespace mervox

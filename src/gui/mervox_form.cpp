@@ -11,10 +11,10 @@
 #include <functional>
 #include <optional>
 
-#include "aspects/decimal_separator.h"
 #include "gui/form_button.h"
 #include "gui/qt_dialogs.h"
 #include "gui/qt_text.h"
+#include "platform/locale.h"
 #include "textio/error.h"
 
 namespace mervox::gui {
@@ -91,7 +91,7 @@ TMervoxForm::TMervoxForm(const FormServices& services, QWidget* parent)
                files_,
                services.currentDirectory.value_or(pathFromQt(QDir::currentPath())),
                services.executablePath.value_or(pathFromQt(QCoreApplication::applicationFilePath())),
-               decimalSeparatorFromEnvironment()),
+               platform::decimalSeparatorFromEnvironment()),
       closeRequests_([this] { return windowHandle(); }, [this] { closeWhenJobEnds(); }) {
   setUpWindow();
   setUpStatusLabel();

@@ -10,12 +10,8 @@ namespace mervox {
 namespace {
 
 // Watches nothing but where the one row ends.
-struct RowEnd {
-  static constexpr bool kWatches = true;
-  bool wants(int) const { return false; }
-  void column(const ColumnPlace&) {}
+struct RowEnd : NoRowWatch {
   void row(const HbAspect&, const RowPlace& place) { end = place.end; }
-  bool resumesAfter(const Error&, std::size_t, std::size_t&) { return false; }
   std::size_t end = 0;
 };
 

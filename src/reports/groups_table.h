@@ -14,9 +14,6 @@ namespace mervox {
 class InputFile;
 class Session;
 
-// The rows themselves are read by readGroupRows (aspects/group_rows.h), which
-// the linter reads them with too.
-
 // Finds groups.tab (the file given; else output/groups.tab beside the
 // executable, or by the dialog) and reloads groupList from it. False when the
 // dialog was cancelled.

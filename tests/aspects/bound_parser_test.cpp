@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "aspects/bound_parser.h"
-#include "aspects/decimal_separator.h"
+#include "platform/locale.h"
 #include "support/test_support.h"
 
 namespace mervox {
@@ -86,14 +86,14 @@ TEST_F(DecimalSeparator, FirstNonEmptyOfLcAllLcNumericLang) {
     test::setEnvironment("LC_ALL", c.lcAll);
     test::setEnvironment("LC_NUMERIC", c.lcNumeric);
     test::setEnvironment("LANG", c.lang);
-    EXPECT_EQ(decimalSeparatorFromEnvironment(), c.separator) << c.lcAll << "|" << c.lcNumeric << "|" << c.lang;
+    EXPECT_EQ(platform::decimalSeparatorFromEnvironment(), c.separator) << c.lcAll << "|" << c.lcNumeric << "|" << c.lang;
   }
 }
 
 TEST_F(DecimalSeparator, ASeparatorOfSeveralBytesIsTakenWhole) {
   const std::string arabic = "\xD9\xAB";
   test::setEnvironment("LC_ALL", "ps_AF.UTF-8");
-  const std::string separator = decimalSeparatorFromEnvironment();
+  const std::string separator = platform::decimalSeparatorFromEnvironment();
   EXPECT_EQ(separator, arabic);
   const std::vector<std::pair<std::string, float>> cases = {
       {"1" + arabic + "5", 1.5f},
@@ -115,7 +115,7 @@ TEST_F(DecimalSeparator, TheProcessLocaleDoesNotMatter) {
   const char* before = std::setlocale(LC_ALL, nullptr);
   std::string saved = before ? before : "C";
   if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "cannot switch the C locale";
-  EXPECT_EQ(decimalSeparatorFromEnvironment(), ".");
+  EXPECT_EQ(platform::decimalSeparatorFromEnvironment(), ".");
   EXPECT_EQ(parseBound("2.5", "."), 2.5f);
   std::setlocale(LC_ALL, saved.c_str());
 }
@@ -129,9 +129,9 @@ namespace {
 
 // Windows names its locales de-DE; a POSIX name (de_DE.UTF-8) names the same.
 TEST(DecimalSeparatorOnWindows, WindowsAndPosixNamesOfALocale) {
-  for (const char* name : {"de-DE", "de_DE.UTF-8", "fr-FR"}) EXPECT_EQ(decimalSeparatorOfLocale(name), ",") << name;
+  for (const char* name : {"de-DE", "de_DE.UTF-8", "fr-FR"}) EXPECT_EQ(platform::decimalSeparatorOfLocale(name), ",") << name;
   for (const char* name : {"en-US", "C", "POSIX", "", "xx-NOWHERE"})
-    EXPECT_EQ(decimalSeparatorOfLocale(name), ".") << name;
+    EXPECT_EQ(platform::decimalSeparatorOfLocale(name), ".") << name;
 }
 
 }  // namespace
