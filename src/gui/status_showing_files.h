@@ -5,46 +5,15 @@
 // the step it is at.
 #pragma once
 
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "gui/status_line.h"
-#include "textio/output_capture.h"
+#include "textio/calling_back_files.h"
 
 namespace mervox::gui {
 
-class StatusShowingFiles : public ForwardingFiles {
+class StatusShowingFiles : public CallingBackFiles {
  public:
-  StatusShowingFiles(FileLayer& files, StatusLine& status) : ForwardingFiles(files), status_(status) {}
-
-  std::string readFile(const std::string& path) override {
-    status_.showNow();
-    return disk_.readFile(path);
-  }
-  std::size_t readFileInto(const std::string& path, FileBuffer& buffer) override {
-    status_.showNow();
-    return disk_.readFileInto(path, buffer);
-  }
-  // The sink's writes and its close show the text first too.
-  std::unique_ptr<ByteSink> create(const std::string& path) override;
-  // So do the replacement's writes and its commit.
-  std::unique_ptr<Replacement> createReplacement(const std::string& target) override;
-  bool exists(const std::string& path) override {
-    status_.showNow();
-    return disk_.exists(path);
-  }
-  bool isReadOnly(const std::string& path) override {
-    status_.showNow();
-    return disk_.isReadOnly(path);
-  }
-  std::vector<DirectoryEntry> listDirectory(const std::string& path) override {
-    status_.showNow();
-    return disk_.listDirectory(path);
-  }
-
- private:
-  StatusLine& status_;
+  StatusShowingFiles(FileLayer& files, StatusLine& status)
+      : CallingBackFiles(files, [&status](const std::string&) { status.showNow(); }) {}
 };
 
 }  // namespace mervox::gui

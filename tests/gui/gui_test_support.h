@@ -13,6 +13,7 @@
 #include "gui/error_box.h"
 #include "gui/mervox_form.h"
 #include "support/test_support.h"
+#include "textio/calling_back_files.h"
 #include "textio/output_capture.h"
 
 class QLabel;
@@ -32,24 +33,6 @@ class RecordingErrorBox : public gui::ErrorBox {
     shown.push_back({caption, text, details});
   }
   std::vector<ShownError> shown;
-};
-
-// The disk, calling back from inside every access (where a slow share would
-// block), with the path of the file or folder. Sinks and replacements call
-// back from their writes, their close and their commit too.
-class CallingBackFiles : public ForwardingFiles {
- public:
-  CallingBackFiles() : ForwardingFiles(diskFiles()) {}
-
-  std::string readFile(const std::string& path) override;
-  std::size_t readFileInto(const std::string& path, FileBuffer& buffer) override;
-  std::unique_ptr<ByteSink> create(const std::string& path) override;
-  std::unique_ptr<Replacement> createReplacement(const std::string& target) override;
-  bool exists(const std::string& path) override;
-  bool isReadOnly(const std::string& path) override;
-  std::vector<DirectoryEntry> listDirectory(const std::string& path) override;
-
-  std::function<void(const std::string& path)> during = [](const std::string&) {};
 };
 
 // A folder with bin/ (the executable's directory) and work/ (the process's
@@ -72,7 +55,9 @@ class TestWindow {
   ScriptedChooser chooser;
   RecordingMessages messages;
   RecordingErrorBox errors;
-  CallingBackFiles disk;
+  // The disk, calling back from inside every access (where a slow share
+  // would block).
+  CallingBackFiles disk{diskFiles()};
   FaultyFiles files{disk};
   std::unique_ptr<gui::TMervoxForm> form;
 };
