@@ -18,7 +18,8 @@ namespace mervox {
 class CallingBackFiles : public ForwardingFiles {
  public:
   using CallBack = std::function<void(const std::string& path)>;
-  explicit CallingBackFiles(FileLayer& files, CallBack during = [](const std::string&) {})
+  explicit CallingBackFiles(
+      FileLayer& files, CallBack during = [](const std::string&) {})
       : ForwardingFiles(files), during(std::move(during)) {}
 
   std::string readFile(const std::string& path) override;
