@@ -27,17 +27,6 @@ ColumnPlace columnPlace(const FileText& text, int column, std::size_t start, std
   }
 }
 
-std::size_t nextLineStart(const FileText& text, std::size_t from) {
-  const char* const bytes = text.data();
-  for (std::size_t i = from; i < text.end(); ++i) {
-    if (!endsCountedLine(bytes, i)) continue;
-    // A line feed right after a carriage return belongs to its line end.
-    if (bytes[i] == '\r' && i + 1 < text.end() && bytes[i + 1] == '\n') ++i;
-    return i + 1;
-  }
-  return text.end();
-}
-
 std::string_view storeAspectName(std::string_view name, TextArena& texts) {
   name = name.substr(0, 80);
   std::size_t quote = name.find('\'');

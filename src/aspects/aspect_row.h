@@ -75,10 +75,6 @@ ColumnPlace columnPlace(const FileText& text, int column, std::size_t start, std
 inline std::string_view columnBytes(const FileText& text, const ColumnPlace& place) {
   return std::string_view(text.data() + place.start, place.end - place.start);
 }
-// Where the line after the one that holds from starts, as lines are counted
-// (the end of the text if there is none).
-std::size_t nextLineStart(const FileText& text, std::size_t from);
-
 // Reads the row at the cursor into record, with fieldID; its texts that
 // reading makes are kept by table. Tells watch each column it reads. The
 // number of the last column read.
@@ -160,7 +156,7 @@ void readAspectRows(TextReader& f, AspectList& list, std::string_view decimalSep
         try {
           lastColumn = readAspectRow(row, record, fieldID, *table, watch);
         } catch (const Error& e) {
-          const std::size_t lineAfter = nextLineStart(row.file(), rowStart);
+          const std::size_t lineAfter = pastLineEnd(row.file(), lineEndFrom(row.file(), rowStart));
           std::size_t next = lineAfter;
           if (!watch.resumesAfter(e, rowStart, next)) throw;
           table->removeLast();

@@ -23,8 +23,8 @@ class GroupRowChecks {
   void row(const GroupRow& row, const GroupRowPlace& place) {
     const FileText& text = *file_;
     const char* const bytes = text.data();
-    const std::size_t lineEnd = endOfLine(place.start);
-    const std::size_t nextLine = pastLineEnd(lineEnd);
+    const std::size_t lineEnd = lineEndFrom(text, place.start);
+    const std::size_t nextLine = pastLineEnd(text, lineEnd);
     // Column 1 took the line end: column 2 is the first column of the next line.
     const bool oneColumn = place.secondStart >= nextLine;
     bool blank = true;
@@ -50,7 +50,7 @@ class GroupRowChecks {
     }
     // The lines that start within the row, after its own: read into or passed over.
     for (std::size_t at = nextLine; at < place.end && at < text.end();) {
-      const std::size_t end = endOfLine(at);
+      const std::size_t end = lineEndFrom(text, at);
       bool holds = false;
       for (std::size_t i = at; i < end && !holds; ++i) holds = static_cast<unsigned char>(bytes[i]) > ' ';
       if (holds)
@@ -58,23 +58,11 @@ class GroupRowChecks {
             "this row is lost: the groups row of line " + std::to_string(line) + " " + why +
                 (at == place.secondStart ? ", and takes this line's first column as its identifier"
                                          : ", and the skip of the rest of its line passes over this line"));
-      at = pastLineEnd(end);
+      at = pastLineEnd(text, end);
     }
   }
 
  private:
-  // Where the line that holds pos ends (its line end, or the end of the text).
-  std::size_t endOfLine(std::size_t pos) const {
-    while (pos < file_->end() && !endsCountedLine(file_->data(), pos)) ++pos;
-    return pos;
-  }
-  // Past the line end at pos, CR LF as one.
-  std::size_t pastLineEnd(std::size_t pos) const {
-    if (pos >= file_->end()) return pos;
-    const char* const bytes = file_->data();
-    return pos + (bytes[pos] == '\r' && pos + 1 < file_->end() && bytes[pos + 1] == '\n' ? 2 : 1);
-  }
-
   void add(std::size_t pos, const DiagnosticRule& rule, std::string text) {
     findings_.add(file_, pos, rule, std::move(text));
   }

@@ -53,6 +53,19 @@ class FileText {
   mutable int countedLine_ = 1;
 };
 
+// Where the line that holds pos ends, as lines are counted: its line end, or
+// the end of the text.
+inline std::size_t lineEndFrom(const FileText& text, std::size_t pos) {
+  while (pos < text.end() && !endsCountedLine(text.data(), pos)) ++pos;
+  return pos;
+}
+// Past the line end at pos, CR LF as one; the end of the text stays.
+inline std::size_t pastLineEnd(const FileText& text, std::size_t pos) {
+  if (pos >= text.end()) return pos;
+  const char* const bytes = text.data();
+  return pos + (bytes[pos] == '\r' && pos + 1 < text.end() && bytes[pos + 1] == '\n' ? 2 : 1);
+}
+
 // The quick way of the integer read: a minus sign perhaps and at most nine
 // decimal digits (which stay within 32 bits) at p, ended by a blank or a
 // control character. Their value kept to 16 bits, and where they end; nullptr
