@@ -40,7 +40,8 @@ std::wstring linkedFile(const std::wstring& target) {
 }
 
 // The attributes that a replaced file gives the new one (the read-only one
-// is never there: such a file is refused before anything is written).
+// is never there: the file layer refuses such a target before anything is
+// written).
 constexpr DWORD kKeptAttributes =
     FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
 

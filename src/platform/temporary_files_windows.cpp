@@ -33,7 +33,8 @@ bool removedMeanwhile(HANDLE file) {
 void removeLeftTemporaryFiles(const std::wstring& folder) {
   WIN32_FIND_DATAW entry{};
   const HANDLE search =
-      ::FindFirstFileExW((folder + L".mervox-*").c_str(), FindExInfoBasic, &entry, FindExSearchNameMatch, nullptr, 0);
+      ::FindFirstFileExW((folder + std::wstring(kTemporaryPrefix.begin(), kTemporaryPrefix.end()) + L"*").c_str(),
+                         FindExInfoBasic, &entry, FindExSearchNameMatch, nullptr, 0);
   if (search == INVALID_HANDLE_VALUE) return;  // none, or a folder that cannot be listed
   do {
     const std::wstring name = entry.cFileName;

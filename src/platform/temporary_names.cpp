@@ -5,7 +5,6 @@
 namespace mervox::platform {
 namespace {
 
-constexpr std::string_view kPrefix = ".mervox-";
 constexpr std::size_t kDrawnLetters = 6;
 constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
@@ -20,14 +19,16 @@ std::string drawTemporaryName(std::uint64_t processId) {
   x ^= x >> 31;
   x *= 0x94D049BB133111EBu;
   x ^= x >> 29;
-  std::string name(kPrefix);
+  std::string name(kTemporaryPrefix);
   for (std::size_t i = 0; i < kDrawnLetters; ++i, x /= 62) name += kLetters[x % 62];
   return name;
 }
 
 bool isTemporaryName(std::string_view name) {
-  if (name.size() != kPrefix.size() + kDrawnLetters || name.substr(0, kPrefix.size()) != kPrefix) return false;
-  for (std::size_t i = kPrefix.size(); i < name.size(); ++i)
+  if (name.size() != kTemporaryPrefix.size() + kDrawnLetters ||
+      name.substr(0, kTemporaryPrefix.size()) != kTemporaryPrefix)
+    return false;
+  for (std::size_t i = kTemporaryPrefix.size(); i < name.size(); ++i)
     if (!isLetterOrDigit(name[i])) return false;
   return true;
 }

@@ -8,6 +8,9 @@
 
 namespace mervox::platform {
 
+// What every temporary name starts with.
+inline constexpr std::string_view kTemporaryPrefix = ".mervox-";
+
 // A name drawn afresh for the process processId: another at each call.
 std::string drawTemporaryName(std::uint64_t processId);
 // Whether name is one that drawTemporaryName gives.

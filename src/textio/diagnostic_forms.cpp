@@ -62,8 +62,6 @@ class ShownPaths {
   std::string lastShown_;
 };
 
-std::string gccPath(std::string_view path) { return escapeControls(path); }
-
 std::string githubPath(std::string_view path) {
   std::string out;
   appendGithubEscaped(out, path, true);
@@ -236,7 +234,7 @@ void writeFindings(const std::vector<Diagnostic>& findings, const DiagnosticPrin
     case DiagnosticForm::github: break;
   }
   const bool github = printing.form == DiagnosticForm::github;
-  ShownPaths paths(github ? githubPath : gccPath);
+  ShownPaths paths(github ? githubPath : escapeControls);
   for (const Diagnostic& finding : findings) {
     if (github) {
       appendGithubLine(out.text, finding, paths(finding.path));
@@ -246,12 +244,6 @@ void writeFindings(const std::vector<Diagnostic>& findings, const DiagnosticPrin
     out.text += '\n';
     out.next();
   }
-}
-
-std::string findingsText(const std::vector<Diagnostic>& findings, const DiagnosticPrinting& printing) {
-  std::string text;
-  writeFindings(findings, printing, [&](std::string_view piece) { text += piece; });
-  return text;
 }
 
 }  // namespace mervox

@@ -62,7 +62,5 @@ struct DiagnosticPrinting {
 //   "_", "~" and "/" percent-encoded) and its line.
 void writeFindings(const std::vector<Diagnostic>& findings, const DiagnosticPrinting& printing,
                    const std::function<void(std::string_view)>& write);
-// The same, as one text.
-std::string findingsText(const std::vector<Diagnostic>& findings, const DiagnosticPrinting& printing);
 
 }  // namespace mervox

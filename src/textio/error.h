@@ -39,6 +39,8 @@ std::string messageFor(const platform::Failure& failure);
 
 // The list error of a full list.
 inline constexpr std::string_view kListIndexOutOfBounds = "List index out of bounds";
+// The messages of the text readers' errors, and of an input that kept
+// changing while it was read.
 inline constexpr std::string_view kInvalidNumericInput = "Invalid numeric input";
 inline constexpr std::string_view kProblemInFileInput = "Problem in file input";
 inline constexpr std::string_view kChangedWhileRead = "changed while it was read";

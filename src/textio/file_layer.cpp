@@ -9,7 +9,8 @@
 namespace mervox {
 namespace {
 
-// Runs a call of the platform; its failure becomes the layer's error for path.
+// Runs a call of the platform; its failure becomes the layer's error for path
+// (none for a write or a close, whose error the writer names the file of).
 template <typename Call>
 auto forFile(const std::string& path, Call&& call) {
   try {
@@ -19,24 +20,14 @@ auto forFile(const std::string& path, Call&& call) {
   }
 }
 
-// The same for a write or a close, whose error the writer names the file of.
-template <typename Call>
-void forWriter(Call&& call) {
-  try {
-    call();
-  } catch (const platform::Failure& failure) {
-    throw Error(messageFor(failure));
-  }
-}
-
 class DiskSink : public ByteSink {
  public:
   explicit DiskSink(std::unique_ptr<platform::OutputFile> file) : file_(std::move(file)) {}
   void write(const char* data, std::size_t size) override {
-    forWriter([&] { file_->write(data, size); });
+    forFile({}, [&] { file_->write(data, size); });
   }
   void close() override {
-    forWriter([&] { file_->close(); });
+    forFile({}, [&] { file_->close(); });
   }
 
  private:
@@ -51,7 +42,7 @@ class DiskReplacement : public Replacement {
         file_(forFile(target, [&] { return std::make_unique<platform::FileReplacement>(target, options); })),
         warn_(std::move(warn)) {}
   void write(const char* data, std::size_t size) override {
-    forWriter([&] { file_->write(data, size); });
+    forFile({}, [&] { file_->write(data, size); });
   }
   void commit() override {
     const std::optional<platform::OwnerNotKept> notKept = forFile(target_, [&] { return file_->commit(); });
@@ -83,8 +74,7 @@ class BufferMemory : public platform::ReadMemory {
 void refuseReadOnly(const std::string& path) {
   const platform::PathStatus status = platform::statusOf(path);
   const bool file = status.kind == platform::PathKind::regularFile || status.kind == platform::PathKind::other;
-  if (file && !status.ownerMayWrite)
-    throw Error(messageFor(platform::Failure(platform::Fault::accessDenied, 0)), path);
+  if (file && !status.ownerMayWrite) throw Error(messageFor(platform::Failure(platform::Fault::accessDenied, 0)), path);
 }
 
 }  // namespace
