@@ -81,7 +81,7 @@ inline std::string_view columnBytes(const FileText& text, const ColumnPlace& pla
 template <typename Watch>
 int readAspectRow(RowCursor& row, HbAspect& record, std::int32_t fieldID, AspectTable& table, Watch& watch) {
   // Reads a column with read, and tells the watch where it stood.
-  const auto take = [&row, &watch](int column, auto read) {
+  const auto take = [&](int column, auto read) {
     if constexpr (Watch::kWatches) {
       if (!watch.wants(column)) return read();
       const std::size_t start = row.position();
